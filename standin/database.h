@@ -1,0 +1,23 @@
+// Stand-in database extras for tests and benchmarks: databases held in
+// memory, and a count of instantiated objects released by someone other than
+// their database.
+#ifndef STANDIN_DATABASE_H
+#define STANDIN_DATABASE_H
+
+#include "standin/document.h"
+
+namespace standin {
+
+// A CkxODB constructed without a databaseName uses the document registered
+// under its databaseId; with none registered it is not valid.
+KXODB_API void RegisterDatabase(unsigned int databaseId, const Document& document);
+KXODB_API void ForgetDatabase(unsigned int databaseId);
+KXODB_API void ForgetAllDatabases();
+
+// Objects handed out by InstantiateObject belong to their database; this
+// counts those destroyed by anyone else since load.
+KXODB_API unsigned long long ForeignReleases();
+
+}  // namespace standin
+
+#endif

@@ -1,0 +1,180 @@
+// Stand-in text and list library.
+#include "host/text.h"
+
+#include "standin/instrument.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+
+char* CopyText(const char* text, unsigned int length)
+{
+    char* copy = static_cast<char*>(std::malloc(length + 1u));
+    if (copy == nullptr) {
+        throw std::bad_alloc();
+    }
+    if (length != 0) {
+        std::memcpy(copy, text, length);
+    }
+    copy[length] = '\0';
+    return copy;
+}
+
+unsigned int LengthOf(const char* text)
+{
+    return text != nullptr ? static_cast<unsigned int>(std::strlen(text)) : 0u;
+}
+
+}  // namespace
+
+CkxString::CkxString() : text_(nullptr), length_(0)
+{
+    standin::EnterOperation("CkxString::CkxString", "");
+    text_ = CopyText("", 0);
+    standin::NoteConstructed(standin::HostClass::String);
+}
+
+CkxString::CkxString(const char* text) : text_(nullptr), length_(0)
+{
+    standin::EnterOperation("CkxString::CkxString", text);
+    length_ = LengthOf(text);
+    text_ = CopyText(text, length_);
+    standin::NoteConstructed(standin::HostClass::String);
+}
+
+CkxString::CkxString(const CkxString& other) : text_(nullptr), length_(0)
+{
+    standin::EnterOperation("CkxString::CkxString(copy)", other.text_);
+    length_ = other.length_;
+    text_ = CopyText(other.text_, length_);
+    standin::NoteConstructed(standin::HostClass::String);
+}
+
+CkxString::~CkxString()
+{
+    std::free(text_);
+    standin::NoteDestroyed(standin::HostClass::String, "~CkxString");
+}
+
+void CkxString::Assign(const char* text, unsigned int length)
+{
+    char* copy = CopyText(text, length);
+    std::free(text_);
+    text_ = copy;
+    length_ = length;
+}
+
+CkxString& CkxString::operator=(const char* text)
+{
+    standin::EnterOperation("CkxString::operator=", text);
+    Assign(text, LengthOf(text));
+    return *this;
+}
+
+CkxString& CkxString::operator+=(const char* text)
+{
+    standin::EnterOperation("CkxString::operator+=", text);
+    const unsigned int added = LengthOf(text);
+    char* joined = static_cast<char*>(std::realloc(text_, length_ + added + 1u));
+    if (joined == nullptr) {
+        throw std::bad_alloc();
+    }
+    if (added != 0) {
+        std::memcpy(joined + length_, text, added);
+    }
+    length_ += added;
+    joined[length_] = '\0';
+    text_ = joined;
+    return *this;
+}
+
+void CkxString::Empty()
+{
+    standin::EnterOperation("CkxString::Empty", "");
+    Assign("", 0);
+}
+
+int CkxString::Find(const char* text) const
+{
+    standin::EnterOperation("CkxString::Find", text);
+    if (text == nullptr) {
+        return -1;
+    }
+    const char* found = std::strstr(text_, text);
+    return found != nullptr ? static_cast<int>(found - text_) : -1;
+}
+
+const char* CkxString::GetText() const
+{
+    return text_;
+}
+
+unsigned int CkxString::GetTextLength() const
+{
+    return length_;
+}
+
+CDLList::CDLList(unsigned int length) : length_(length) {}
+
+CDLList::~CDLList() = default;
+
+unsigned int CDLList::GetLength() const
+{
+    standin::EnterOperation("CDLList::GetLength", "");
+    return length_;
+}
+
+CStrList::CStrList(const char* const* entries, unsigned int count, unsigned int reportedLength)
+    : CDLList(reportedLength > count ? reportedLength : count), entries_(nullptr), entryCount_(0)
+{
+    standin::EnterOperation("CStrList::CStrList", "");
+    CopyEntries(entries, count);
+    standin::NoteConstructed(standin::HostClass::StringList);
+}
+
+CStrList::CStrList(const CStrList& other) : CDLList(other), entries_(nullptr), entryCount_(0)
+{
+    standin::EnterOperation("CStrList::CStrList(copy)", "");
+    CopyEntries(other.entries_, other.entryCount_);
+    standin::NoteConstructed(standin::HostClass::StringList);
+}
+
+void CStrList::CopyEntries(const char* const* entries, unsigned int count)
+{
+    entries_ = new char*[count == 0 ? 1 : count];
+    try {
+        for (; entryCount_ < count; ++entryCount_) {
+            const char* entry = entries[entryCount_];
+            entries_[entryCount_] = CopyText(entry, LengthOf(entry));
+        }
+    } catch (...) {
+        ReleaseEntries();
+        throw;
+    }
+}
+
+void CStrList::ReleaseEntries()
+{
+    for (unsigned int i = 0; i < entryCount_; ++i) {
+        std::free(entries_[i]);
+    }
+    delete[] entries_;
+}
+
+CStrList::~CStrList()
+{
+    ReleaseEntries();
+    standin::NoteDestroyed(standin::HostClass::StringList, "~CStrList");
+}
+
+unsigned int CStrList::GetEntryCount() const
+{
+    return entryCount_;
+}
+
+const char* CStrList::GetEntry(unsigned int index) const
+{
+    return index < entryCount_ ? entries_[index] : nullptr;
+}
