@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The whole test suite: every stage must pass.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages "${NATIVE_PACKAGES[@]}"
+
+stage() {
+    echo
+    echo "=== $1"
+}
+
+stage "native build and tests"
+cmake --preset default
+cmake --build --preset default
+ctest --preset default
