@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -74,20 +75,45 @@ std::vector<std::string> DatabaseCalls(const CallOutcome& outcome)
     return CallsMatching(outcome.calls, {"CkxODB::", "~CkxODB"});
 }
 
-// Database documents as files beside the test, for the calls that name one.
-std::string WriteDatabaseFile(const std::string& name, const std::string& content)
-{
-    const std::filesystem::path folder = std::filesystem::current_path() / "entry-test-databases";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path path = folder / (name + ".json");
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << content;
-    file.close();
-    EXPECT_TRUE(file) << "could not write " << path.string();
-    return path.string();
-}
+// Database documents as files, for the calls that name one; each test
+// gets a folder of its own under the temporary folder.
+class EntryPointTest : public StandinTest {
+protected:
+    void SetUp() override
+    {
+        StandinTest::SetUp();
+        std::random_device random;
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("simreportcheck-entry-test-" + std::to_string(random()) + std::to_string(random()));
+        std::filesystem::create_directories(folder_);
+    }
 
-class EntryPointTest : public StandinTest {};
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        StandinTest::TearDown();
+    }
+
+    std::string WriteDatabaseFile(const std::string& name, const std::string& content) const
+    {
+        const std::filesystem::path path = folder_ / (name + ".json");
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file << content;
+        file.close();
+        EXPECT_TRUE(file) << "could not write " << path.string();
+        return path.string();
+    }
+
+    std::string MissingFile() const
+    {
+        return (folder_ / "no-such-database.json").string();
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
 
 TEST_F(EntryPointTest, WithoutDatabaseNameAndTextAnswersZeroAndDoesNothing)
 {
@@ -278,7 +304,7 @@ TEST_F(EntryPointTest, HandsDatabaseIdAndNameToTheDatabaseUnchanged)
         EXPECT_EQ(outcome.warnings, kWarningsBefore);
         EXPECT_EQ(outcome.checkedType, 3);
     }
-    const std::string missing = (std::filesystem::current_path() / "no-such-database.json").string();
+    const std::string missing = MissingFile();
     EXPECT_EQ(Call(0, &missing, 3).result, 0);
     EXPECT_EQ(Call(0, &missing, 6).result, 1);
 }
