@@ -148,24 +148,25 @@ const std::string kEarlier = "Earlier line.\n";
 std::vector<RowCase> RowCases()
 {
     using standin::Value;
+    const std::vector<std::string> everyKind = {"clear", "HARD",   "clear", "WARNS",
+                                                "clear", "SILENT", "clear", "FATAL WARNS"};
     return {
         {"every kind present", kOneOfEachKind, Present({"HARD", "WARNS", "SILENT", "FATAL WARNS"}), 0, 0, -3,
-         kEarlier, {"clear", "HARD", "clear", "WARNS", "clear", "SILENT", "clear", "FATAL WARNS"}},
+         kEarlier, everyKind},
         {"hard absent", kOneOfEachKind, Present({"WARNS", "SILENT", "FATAL WARNS"}), 1, 0, -3,
-         kEarlier + "Hard row missing.\n", {"clear", "HARD", "clear", "WARNS", "clear", "SILENT", "clear", "FATAL WARNS"}},
+         kEarlier + "Hard row missing.\n", everyKind},
         {"soft warning absent", kOneOfEachKind, Present({"HARD", "SILENT", "FATAL WARNS"}), 0, 1, -3,
-         kEarlier + "Warning row missing.\n", {"clear", "HARD", "clear", "WARNS", "clear", "SILENT", "clear", "FATAL WARNS"}},
+         kEarlier + "Warning row missing.\n", everyKind},
         {"soft silent absent", kOneOfEachKind, Present({"HARD", "WARNS", "FATAL WARNS"}), 0, 0, -3,
-         kEarlier + "Silent row missing.\n", {"clear", "HARD", "clear", "WARNS", "clear", "SILENT", "clear", "FATAL WARNS"}},
+         kEarlier + "Silent row missing.\n", everyKind},
         {"fatal and warning absent", kOneOfEachKind, Present({"HARD", "WARNS", "SILENT"}), 1, 1, -3,
          kEarlier + "Fatal warning row missing.\n",
-         {"clear", "HARD", "clear", "WARNS", "clear", "SILENT", "clear", "FATAL WARNS"}},
+         everyKind},
         {"every kind absent, lines in table order", kOneOfEachKind, {}, 1, 1, -3,
          kEarlier + "Hard row missing.\nWarning row missing.\nSilent row missing.\nFatal warning row missing.\n",
-         {"clear", "HARD", "clear", "WARNS", "clear", "SILENT", "clear", "FATAL WARNS"}},
+         everyKind},
         {"a text-emptying check starts from nothing", kOneOfEachKind, Present({"WARNS", "SILENT", "FATAL WARNS"}), 1,
-         0, -3, "Hard row missing.\n", {"clear", "HARD", "clear", "WARNS", "clear", "SILENT", "clear", "FATAL WARNS"},
-         true},
+         0, -3, "Hard row missing.\n", everyKind, true},
 
         {"gate present walks its rows", kGate, Present({"GATE", "INNER FIRST", "INNER SECOND", "AFTER GATE"}), 0, 0,
          -3, kEarlier, {"clear", "GATE", "clear", "INNER FIRST", "clear", "INNER SECOND", "clear", "AFTER GATE"}},
@@ -333,7 +334,8 @@ TEST_F(CheckFrameTest, TheCheckInfoObjectIsFoundInstantiatedAndCopiedOnce)
         "CkxGenericObject::CkxGenericObject(copy)",
         "CkxGenericObject::IsValid",
     };
-    EXPECT_EQ(CallsMatching(outcome.calls, {"CkxODB::", "CkxGenericObject::C", "CkxGenericObject::I"}), expected);
+    EXPECT_EQ(CallsMatching(outcome.calls, {"CkxODB::", "CkxGenericObject::CkxGenericObject",
+                                                     "CkxGenericObject::IsValid"}), expected);
     // The copy is released before the slot, and nothing else of the host's.
     EXPECT_EQ(CallsMatching(outcome.calls, {"~"}), (std::vector<std::string>{"~CkxGenericObject", "~CkxSlot"}));
 }

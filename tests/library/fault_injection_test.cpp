@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -168,6 +169,13 @@ Attempt Attempted(const FaultScenario& scenario, unsigned long long throwAt)
     return attempt;
 }
 
+unsigned long long OperationsIn(const std::vector<standin::HostCall>& calls)
+{
+    return static_cast<unsigned long long>(std::count_if(calls.begin(), calls.end(), [](const standin::HostCall& call) {
+        return !call.operation.starts_with("~");
+    }));
+}
+
 // The record after the `number`-th operation; destructors are recorded but
 // are not operations.
 std::vector<standin::HostCall> CallsAfterOperation(const std::vector<standin::HostCall>& calls,
@@ -193,9 +201,7 @@ TEST_F(FaultInjectionTest, AFailingHostOperationLeavesNothingBehind)
         ASSERT_FALSE(clean.threw);
         ASSERT_GT(clean.operations, 0u);
         EXPECT_EQ(clean.leftAlive, 0);
-        EXPECT_EQ(CallsAfterOperation(clean.calls, clean.operations).size(),
-                  CallsMatching(CallsAfterOperation(clean.calls, clean.operations), {"~"}).size())
-            << "the record and the operation count disagree";
+        EXPECT_EQ(OperationsIn(clean.calls), clean.operations) << "the record and the operation count disagree";
 
         for (unsigned long long failing = 1; failing <= clean.operations; ++failing) {
             SCOPED_TRACE("operation " + std::to_string(failing) + " of " + std::to_string(clean.operations) +
