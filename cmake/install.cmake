@@ -1,7 +1,7 @@
 # What `cmake --install` lays out. Component `library`: the library, its
 # import library, the public header (as simreportcheck/check_sim_report.h)
 # and the CMake package simreportcheck. Component `standin`: the stand-in
-# host libraries and their headers, under include/simreportcheck-standin,
+# host libraries and their headers, under include/standin-host,
 # for trying and testing only: a host has its own.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -41,9 +41,9 @@ if(SIMREPORTCHECK_HOST STREQUAL "standin")
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standin NAMELINK_COMPONENT standin
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standin)
     install(FILES ${PROJECT_SOURCE_DIR}/host/odb.h ${PROJECT_SOURCE_DIR}/host/text.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/simreportcheck-standin/host COMPONENT standin)
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/standin-host/host COMPONENT standin)
     install(FILES ${PROJECT_SOURCE_DIR}/standin/database.h
                   ${PROJECT_SOURCE_DIR}/standin/document.h
                   ${PROJECT_SOURCE_DIR}/standin/instrument.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/simreportcheck-standin/standin COMPONENT standin)
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/standin-host/standin COMPONENT standin)
 endif()
