@@ -4,6 +4,14 @@ if(CMAKE_CROSSCOMPILING)
     set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    if(MINGW)
+        # The win32 thread model has no std::mutex: GoogleTest gets the one
+        # class that needs it from us.
+        foreach(library gtest gtest_main gmock gmock_main)
+            target_compile_options(${library} PUBLIC
+                "SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/gtest_notification.h")
+        endforeach()
+    endif()
     # Newer GoogleTest sources name their targets GTest:: themselves.
     foreach(library gtest gtest_main gmock gmock_main)
         if(NOT TARGET GTest::${library})
