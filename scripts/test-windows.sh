@@ -25,6 +25,12 @@ cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 cmake --preset windows -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$PWD/build/default"
 cmake --build --preset windows -j "$jobs"
+# One Wine server for the whole run: a program that starts while the last
+# one's server is shutting down has been seen to fail before it runs.
+export WINEPREFIX="$PWD/build/windows/wineprefix"
+mkdir -p "$WINEPREFIX"
+/usr/lib/wine/wineserver -p
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 # The Wine prefix, once: its first start takes seconds and talks on stderr.
 echo "Preparing the Wine prefix in build/windows/wineprefix ..."
 build/windows/wine-run.sh cmd /c exit
