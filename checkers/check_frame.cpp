@@ -96,7 +96,7 @@ bool WalkItems(std::span<const ReportItem> items, Walk& walk)
                 return false;
             }
         }
-        if (present && !WalkItems(item.nested, walk)) {
+        if (present && !item.nested.empty() && !WalkItems(item.nested, walk)) {
             return false;
         }
     }

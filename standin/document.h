@@ -17,7 +17,7 @@
 
 namespace standin {
 
-struct Value {
+struct KXODB_API Value {
     enum class Kind { Text, Number, List, Other };
 
     Kind kind = Kind::Other;

@@ -11,9 +11,12 @@ struct Instruments {
     unsigned long long throwAt = 0;
 };
 
+// Constant-initialised: ready before any other library's static objects
+// are built, and no guard to test on every host operation.
+constinit Instruments instruments;
+
 Instruments& State()
 {
-    static Instruments instruments;
     return instruments;
 }
 
@@ -79,16 +82,32 @@ unsigned long long OperationsSoFar()
     return State().operations;
 }
 
+namespace {
+
+// Kept out of EnterOperation, so that while recording and the switch are off
+// it needs no stack frame of its own.
+[[gnu::noinline]] void Record(Instruments& state, const char* operation, const char* argument)
+{
+    state.calls.push_back(HostCall{operation, argument != nullptr ? argument : ""});
+}
+
+[[gnu::noinline]] [[noreturn]] void ThrowOnPurpose(Instruments& state, const char* operation)
+{
+    state.throwAt = 0;
+    throw HostError(state.operations, operation);
+}
+
+}  // namespace
+
 void EnterOperation(const char* operation, const char* argument)
 {
     Instruments& state = State();
     ++state.operations;
     if (state.recording) {
-        state.calls.push_back(HostCall{operation, argument != nullptr ? argument : ""});
+        Record(state, operation, argument);
     }
     if (state.throwAt != 0 && state.operations == state.throwAt) {
-        state.throwAt = 0;
-        throw HostError(state.operations, operation);
+        ThrowOnPurpose(state, operation);
     }
 }
 

@@ -1,0 +1,344 @@
+// The frame every checker runs in, driven through item tables of the tests'
+// own: what happens before the table, and what each kind of row does.
+#include "checker_run.h"
+
+#include "checkers/report_item.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace librarytest {
+namespace {
+
+const std::string kProbeObject = "__initial_probe_report_check_info__";
+
+DirectChecker Frame(std::span<const ReportItem> items, bool emptiesText)
+{
+    return [items, emptiesText](CkxODB* database, CkxString* messages, int* warnings, int* wrongType) {
+        const ReportCheck check{kProbeObject.c_str(), emptiesText, items};
+        return RunReportCheck(check, database, messages, warnings, wrongType);
+    };
+}
+
+// The slot's side of the record: "clear" for each Clear, the key of each
+// lookup and "find <text>" for each search of a text.
+std::vector<std::string> SlotTrace(const std::vector<standin::HostCall>& calls)
+{
+    std::vector<std::string> trace;
+    for (const standin::HostCall& call : calls) {
+        if (call.operation == "CkxSlot::Clear") {
+            trace.push_back("clear");
+        } else if (call.operation.ends_with("::GetValue")) {
+            trace.push_back(call.argument);
+        } else if (call.operation == "CkxString::Find") {
+            trace.push_back("find " + call.argument);
+        }
+    }
+    return trace;
+}
+
+constexpr ReportItem kOneOfEachKind[] = {
+    {.key = "HARD", .whenAbsent = {"Hard row missing.\n", kFatal}},
+    {.key = "WARNS", .whenAbsent = {"Warning row missing.\n", kWarn}},
+    {.key = "SILENT", .whenAbsent = {"Silent row missing.\n"}},
+    {.key = "FATAL WARNS", .whenAbsent = {"Fatal warning row missing.\n", kFatal | kWarn}},
+};
+
+constexpr ReportItem kInnerRows[] = {
+    {.key = "INNER FIRST", .whenAbsent = {"Inner first missing.\n", kFatal}},
+    {.key = "INNER SECOND", .whenAbsent = {"Inner second missing.\n", kWarn}},
+};
+
+constexpr ReportItem kGate[] = {
+    {.key = "GATE", .whenAbsent = {"Gate missing.\n", kWarn}, .nested = kInnerRows},
+    {.key = "AFTER GATE", .whenAbsent = {"After gate missing.\n", kFatal}},
+};
+
+constexpr ReportItem kQuietGate[] = {
+    {.key = "QUIET GATE", .nested = kInnerRows},
+    {.key = "AFTER GATE", .whenAbsent = {"After gate missing.\n", kFatal}},
+};
+
+constexpr ReportItem kMiddleRows[] = {
+    {.key = "MIDDLE", .whenAbsent = {"Middle missing.\n"}, .nested = kInnerRows},
+    {.key = "BESIDE MIDDLE", .whenAbsent = {"Beside middle missing.\n"}},
+};
+
+constexpr ReportItem kGateInGate[] = {
+    {.key = "OUTER", .whenAbsent = {"Outer missing.\n", kFatal}, .nested = kMiddleRows},
+    {.key = "AFTER OUTER", .whenAbsent = {"After outer missing.\n"}},
+};
+
+constexpr ReportItem kStopRows[] = {
+    {.key = "BEFORE STOP", .whenAbsent = {"Before stop missing.\n"}},
+    {.key = "STOP", .whenAbsent = {"Stop row missing.\n", kFatal | kReplace | kStop}},
+    {.key = "AFTER STOP", .whenAbsent = {"After stop missing.\n", kWarn}},
+};
+
+constexpr ReportItem kStopInGate[] = {
+    {.key = "GATE", .nested = kStopRows},
+    {.key = "AFTER GATE", .whenAbsent = {"After gate missing.\n", kFatal}},
+};
+
+constexpr ReportItem kReplacingRows[] = {
+    {.key = "BEFORE", .whenAbsent = {"Before missing.\n"}},
+    {.key = "REPLACING", .whenAbsent = {"Replacing row missing.\n", kFatal | kReplace}},
+    {.key = "AFTER", .whenAbsent = {"After missing.\n"}},
+};
+
+constexpr ReportItem kAlternateKey[] = {
+    {.key = "PRIMARY", .alternateKey = "SECONDARY", .whenAbsent = {"Neither key present.\n", kFatal | kWrongType}},
+    {.key = "NEXT", .whenAbsent = {"Next missing.\n"}},
+};
+
+constexpr const char* kKilogramNeedles[] = {"kg", "KG"};
+
+constexpr ReportItem kUnits[] = {
+    {.probe = Probe::UnitsText,
+     .key = "UNITS",
+     .whenAbsent = {"Units missing.\n", kWarn},
+     .whenNotText = {"Units are not a text.\n"},
+     .needles = kKilogramNeedles,
+     .whenTextHasNeedle = {"Units are in kilograms.\n", kWarn}},
+    {.key = "NEXT", .whenAbsent = {"Next missing.\n"}},
+};
+
+constexpr ReportItem kPair[] = {
+    {.probe = Probe::KeyPair,
+     .key = "LEFT",
+     .alternateKey = "RIGHT",
+     .whenPair = {{"Neither side.\n"}, {"Right side only.\n", kWarn}, {"Left side only.\n", kFatal},
+                  {"Both sides.\n", kFatal | kWarn}}},
+};
+
+constexpr ReportItem kGroupedRows[] = {
+    {.key = "GROUPED FIRST", .whenAbsent = {"Grouped first missing.\n", kFatal}},
+    {.key = "GROUPED SECOND", .whenAbsent = {"Grouped second missing.\n"}},
+};
+
+constexpr ReportItem kGroup[] = {
+    {.key = "BEFORE GROUP", .whenAbsent = {"Before group missing.\n"}},
+    {.probe = Probe::Group, .nested = kGroupedRows},
+    {.key = "AFTER GROUP", .whenAbsent = {"After group missing.\n"}},
+};
+
+constexpr ReportItem kWidth[] = {
+    {.probe = Probe::StreamWidth, .whenAbsent = {nullptr, kFatal}, .streamLimit = 2},
+    {.key = "NEXT", .whenAbsent = {"Next missing.\n"}},
+};
+
+struct RowCase {
+    const char* name;
+    std::span<const ReportItem> items;
+    standin::CheckInfo info;
+    int result;
+    int warnings;
+    // -3 is what the caller put there: not written.
+    int wrongType;
+    std::string text;
+    std::vector<std::string> trace;
+    bool emptiesText = false;
+};
+
+const std::string kEarlier = "Earlier line.\n";
+
+std::vector<RowCase> RowCases()
+{
+    using standin::Value;
+    const std::vector<std::string> everyKind = {"clear", "HARD",   "clear", "WARNS",
+                                                "clear", "SILENT", "clear", "FATAL WARNS"};
+    return {
+        {"every kind present", kOneOfEachKind, Present({"HARD", "WARNS", "SILENT", "FATAL WARNS"}), 0, 0, -3,
+         kEarlier, everyKind},
+        {"hard absent", kOneOfEachKind, Present({"WARNS", "SILENT", "FATAL WARNS"}), 1, 0, -3,
+         kEarlier + "Hard row missing.\n", everyKind},
+        {"soft warning absent", kOneOfEachKind, Present({"HARD", "SILENT", "FATAL WARNS"}), 0, 1, -3,
+         kEarlier + "Warning row missing.\n", everyKind},
+        {"soft silent absent", kOneOfEachKind, Present({"HARD", "WARNS", "FATAL WARNS"}), 0, 0, -3,
+         kEarlier + "Silent row missing.\n", everyKind},
+        {"fatal and warning absent", kOneOfEachKind, Present({"HARD", "WARNS", "SILENT"}), 1, 1, -3,
+         kEarlier + "Fatal warning row missing.\n",
+         everyKind},
+        {"every kind absent, lines in table order", kOneOfEachKind, {}, 1, 1, -3,
+         kEarlier + "Hard row missing.\nWarning row missing.\nSilent row missing.\nFatal warning row missing.\n",
+         everyKind},
+        {"a text-emptying check starts from nothing", kOneOfEachKind, Present({"WARNS", "SILENT", "FATAL WARNS"}), 1,
+         0, -3, "Hard row missing.\n", everyKind, true},
+
+        {"gate present walks its rows", kGate, Present({"GATE", "INNER FIRST", "INNER SECOND", "AFTER GATE"}), 0, 0,
+         -3, kEarlier, {"clear", "GATE", "clear", "INNER FIRST", "clear", "INNER SECOND", "clear", "AFTER GATE"}},
+        {"gate present, its rows absent", kGate, Present({"GATE", "AFTER GATE"}), 1, 1, -3,
+         kEarlier + "Inner first missing.\nInner second missing.\n",
+         {"clear", "GATE", "clear", "INNER FIRST", "clear", "INNER SECOND", "clear", "AFTER GATE"}},
+        {"gate absent skips its rows", kGate, Present({"INNER FIRST", "INNER SECOND", "AFTER GATE"}), 0, 1, -3,
+         kEarlier + "Gate missing.\n", {"clear", "GATE", "clear", "AFTER GATE"}},
+        {"gate absent, the row after it still checked", kGate, {}, 1, 1, -3,
+         kEarlier + "Gate missing.\nAfter gate missing.\n", {"clear", "GATE", "clear", "AFTER GATE"}},
+        {"gate without a message of its own", kQuietGate, Present({"AFTER GATE"}), 0, 0, -3, kEarlier,
+         {"clear", "QUIET GATE", "clear", "AFTER GATE"}},
+        {"gate in a gate: inner gate absent, its neighbour checked", kGateInGate,
+         Present({"OUTER", "INNER FIRST", "INNER SECOND"}), 0, 0, -3,
+         kEarlier + "Middle missing.\nBeside middle missing.\nAfter outer missing.\n",
+         {"clear", "OUTER", "clear", "MIDDLE", "clear", "BESIDE MIDDLE", "clear", "AFTER OUTER"}},
+        {"gate in a gate: outer gate absent", kGateInGate, Present({"MIDDLE", "BESIDE MIDDLE"}), 1, 0, -3,
+         kEarlier + "Outer missing.\nAfter outer missing.\n", {"clear", "OUTER", "clear", "AFTER OUTER"}},
+
+        {"stop absent replaces the text and ends the check", kStopRows, {}, 1, 0, -3, "Stop row missing.\n",
+         {"clear", "BEFORE STOP", "clear", "STOP"}},
+        {"stop present, checking goes on", kStopRows, Present({"STOP"}), 0, 1, -3,
+         kEarlier + "Before stop missing.\nAfter stop missing.\n",
+         {"clear", "BEFORE STOP", "clear", "STOP", "clear", "AFTER STOP"}},
+        {"stop in a gate ends the whole check", kStopInGate, Present({"GATE"}), 1, 0, -3, "Stop row missing.\n",
+         {"clear", "GATE", "clear", "BEFORE STOP", "clear", "STOP"}},
+
+        {"replacing row absent drops what came before", kReplacingRows, {}, 1, 0, -3,
+         "Replacing row missing.\nAfter missing.\n",
+         {"clear", "BEFORE", "clear", "REPLACING", "clear", "AFTER"}},
+        {"replacing row present", kReplacingRows, Present({"REPLACING"}), 0, 0, -3,
+         kEarlier + "Before missing.\nAfter missing.\n", {"clear", "BEFORE", "clear", "REPLACING", "clear", "AFTER"}},
+
+        {"first key present, the alternate not looked up", kAlternateKey, Present({"PRIMARY", "SECONDARY", "NEXT"}),
+         0, 0, -3, kEarlier, {"clear", "PRIMARY", "clear", "NEXT"}},
+        {"alternate key present, no clear between the lookups", kAlternateKey, Present({"SECONDARY", "NEXT"}), 0, 0,
+         -3, kEarlier, {"clear", "PRIMARY", "SECONDARY", "clear", "NEXT"}},
+        {"both keys absent sets wrongType", kAlternateKey, Present({"NEXT"}), 1, 0, 1,
+         kEarlier + "Neither key present.\n", {"clear", "PRIMARY", "SECONDARY", "clear", "NEXT"}},
+
+        {"units absent", kUnits, Present({"NEXT"}), 0, 1, -3, kEarlier + "Units missing.\n",
+         {"clear", "UNITS", "clear", "NEXT"}},
+        {"units a number", kUnits, Present({"UNITS", "NEXT"}), 0, 0, -3, kEarlier + "Units are not a text.\n",
+         {"clear", "UNITS", "clear", "NEXT"}},
+        {"units of another kind", kUnits, {{"UNITS", Value::OfOtherKind()}, {"NEXT", Value::OfNumber(1)}}, 0, 0, -3,
+         kEarlier + "Units are not a text.\n", {"clear", "UNITS", "clear", "NEXT"}},
+        {"units a list", kUnits, {{"UNITS", Streams(1)}, {"NEXT", Value::OfNumber(1)}}, 0, 0, -3,
+         kEarlier + "Units are not a text.\n", {"clear", "UNITS", "clear", "NEXT"}},
+        {"units text without a needle", kUnits, {{"UNITS", Value::OfText("lb/h")}, {"NEXT", Value::OfNumber(1)}}, 0,
+         0, -3, kEarlier, {"clear", "UNITS", "find kg", "find KG", "clear", "NEXT"}},
+        {"units text with the first needle", kUnits, {{"UNITS", Value::OfText("kg/h")}}, 0, 1, -3,
+         kEarlier + "Units are in kilograms.\nNext missing.\n", {"clear", "UNITS", "find kg", "clear", "NEXT"}},
+        {"units text with the second needle", kUnits, {{"UNITS", Value::OfText("KG/H")}}, 0, 1, -3,
+         kEarlier + "Units are in kilograms.\nNext missing.\n",
+         {"clear", "UNITS", "find kg", "find KG", "clear", "NEXT"}},
+        {"units text with both needles, one line", kUnits, {{"UNITS", Value::OfText("kg or KG")}}, 0, 1, -3,
+         kEarlier + "Units are in kilograms.\nNext missing.\n", {"clear", "UNITS", "find kg", "clear", "NEXT"}},
+
+        {"pair: neither", kPair, {}, 0, 0, -3, kEarlier + "Neither side.\n", {"clear", "LEFT", "clear", "RIGHT"}},
+        {"pair: second only", kPair, Present({"RIGHT"}), 0, 1, -3, kEarlier + "Right side only.\n",
+         {"clear", "LEFT", "clear", "RIGHT"}},
+        {"pair: first only", kPair, Present({"LEFT"}), 1, 0, -3, kEarlier + "Left side only.\n",
+         {"clear", "LEFT", "clear", "RIGHT"}},
+        {"pair: both", kPair, Present({"LEFT", "RIGHT"}), 1, 1, -3, kEarlier + "Both sides.\n",
+         {"clear", "LEFT", "clear", "RIGHT"}},
+
+        {"group rows always walked, no lookup of its own", kGroup, {}, 1, 0, -3,
+         kEarlier + "Before group missing.\nGrouped first missing.\nGrouped second missing.\nAfter group missing.\n",
+         {"clear", "BEFORE GROUP", "clear", "GROUPED FIRST", "clear", "GROUPED SECOND", "clear", "AFTER GROUP"}},
+
+        {"stream width within the row's limit", kWidth, {{"STREAMS", Streams(2)}, {"NEXT", Value::OfNumber(1)}}, 0, 0,
+         -3, kEarlier, {"clear", "STREAMS", "clear", "NEXT"}},
+        {"stream width over the row's limit", kWidth, {{"STREAMS", Streams(3)}}, 1, 0, -3,
+         kEarlier + "Width of stream report section greater than 2 streams.\nNext missing.\n",
+         {"clear", "STREAMS", "clear", "NEXT"}},
+        {"stream width without streams", kWidth, {}, 1, 0, -3,
+         kEarlier + "No stream information found in report.\nNext missing.\n", {"clear", "STREAMS", "clear", "NEXT"}},
+    };
+}
+
+class CheckFrameTest : public StandinTest {};
+
+TEST_F(CheckFrameTest, EveryKindOfRowDoesWhatItsKindSays)
+{
+    for (const RowCase& row : RowCases()) {
+        SCOPED_TRACE(row.name);
+        CheckerSetup setup;
+        setup.document = DocumentWith(kProbeObject, row.info);
+        setup.text = kEarlier;
+        const CheckerOutcome outcome = RunChecker(Frame(row.items, row.emptiesText), setup);
+        EXPECT_EQ(outcome.result, row.result);
+        EXPECT_EQ(outcome.warnings, row.warnings);
+        EXPECT_EQ(outcome.wrongType, row.wrongType);
+        EXPECT_EQ(outcome.text, row.text);
+        EXPECT_EQ(SlotTrace(outcome.calls), row.trace);
+    }
+}
+
+struct EarlyExitCase {
+    const char* name;
+    CheckerSetup setup;
+};
+
+std::vector<EarlyExitCase> EarlyExitCases()
+{
+    const standin::Document ready = DocumentWith(kProbeObject, Present({"HARD"}));
+    std::vector<EarlyExitCase> cases;
+    auto add = [&](const char* name, auto change) {
+        EarlyExitCase early{name, CheckerSetup{}};
+        early.setup.document = ready;
+        change(early.setup);
+        cases.push_back(early);
+    };
+    add("no database", [](CheckerSetup& setup) { setup.withDatabase = false; });
+    add("database not opened", [](CheckerSetup& setup) { setup.openFirst = false; });
+    add("database that fails to open", [](CheckerSetup& setup) { setup.document.opens = false; });
+    add("database open but not ready", [](CheckerSetup& setup) { setup.document.ready = false; });
+    add("no text", [](CheckerSetup& setup) { setup.withText = false; });
+    add("no check-info object", [](CheckerSetup& setup) {
+        setup.document.objects = {{"__initial_other_report_check_info__", Present({"HARD"})}};
+    });
+    add("object exists but cannot be instantiated",
+        [](CheckerSetup& setup) { setup.document.unavailableObjects = {kProbeObject}; });
+    add("copy of the object not valid", [](CheckerSetup& setup) { setup.document.invalidObjects = {kProbeObject}; });
+    return cases;
+}
+
+TEST_F(CheckFrameTest, EachFailureBeforeTheTableAnswersOneWithoutAMessage)
+{
+    for (const bool emptiesText : {false, true}) {
+        for (const EarlyExitCase& early : EarlyExitCases()) {
+            SCOPED_TRACE(std::string(early.name) + (emptiesText ? ", text-emptying check" : ""));
+            const CheckerOutcome outcome = RunChecker(Frame(kOneOfEachKind, emptiesText), early.setup);
+            EXPECT_EQ(outcome.result, 1);
+            EXPECT_EQ(outcome.warnings, 0);
+            EXPECT_EQ(outcome.wrongType, -3);
+            EXPECT_TRUE(LookedUpKeys(outcome.calls).empty());
+            if (early.setup.withText) {
+                EXPECT_EQ(outcome.text, emptiesText ? "" : early.setup.text);
+            }
+        }
+    }
+}
+
+TEST_F(CheckFrameTest, ATextEmptyingCheckWithoutTextAsksTheDatabaseNothing)
+{
+    CheckerSetup setup;
+    setup.document = DocumentWith(kProbeObject, Present({"HARD"}));
+    setup.withText = false;
+    const CheckerOutcome outcome = RunChecker(Frame(kOneOfEachKind, true), setup);
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_EQ(outcome.warnings, 0);
+    EXPECT_EQ(CallsMatching(outcome.calls, {"CkxODB::", "CkxGenericObject::"}), std::vector<std::string>{});
+}
+
+TEST_F(CheckFrameTest, TheCheckInfoObjectIsFoundInstantiatedAndCopiedOnce)
+{
+    CheckerSetup setup;
+    setup.document = DocumentWith(kProbeObject, Present({"HARD", "WARNS", "SILENT", "FATAL WARNS"}));
+    const CheckerOutcome outcome = RunChecker(Frame(kOneOfEachKind, false), setup);
+    const std::vector<std::string> expected = {
+        "CkxODB::IsReady",
+        "CkxODB::ObjectExists " + kProbeObject,
+        "CkxODB::InstantiateObject " + kProbeObject,
+        "CkxGenericObject::CkxGenericObject(copy)",
+        "CkxGenericObject::IsValid",
+    };
+    EXPECT_EQ(CallsMatching(outcome.calls, {"CkxODB::", "CkxGenericObject::CkxGenericObject",
+                                                     "CkxGenericObject::IsValid"}), expected);
+    // The copy is released before the slot, and nothing else of the host's.
+    EXPECT_EQ(CallsMatching(outcome.calls, {"~"}), (std::vector<std::string>{"~CkxGenericObject", "~CkxSlot"}));
+}
+
+}  // namespace
+}  // namespace librarytest

@@ -1,0 +1,91 @@
+#include "checker_run.h"
+
+#include "checkers/report_checkers.h"
+
+#include <optional>
+
+namespace librarytest {
+
+namespace {
+
+constexpr unsigned int kDatabaseId = 41;
+
+}  // namespace
+
+DirectChecker Varno()
+{
+    return [](CkxODB* database, CkxString* messages, int* warnings, int*) {
+        return CheckVarnoReport(database, messages, warnings);
+    };
+}
+
+DirectChecker Rundo()
+{
+    return CheckRundoReport;
+}
+
+DirectChecker Pelgo()
+{
+    return CheckPelgoReport;
+}
+
+DirectChecker Tesvan()
+{
+    return [](CkxODB* database, CkxString* messages, int* warnings, int*) {
+        return CheckTesvanReport(database, messages, warnings);
+    };
+}
+
+DirectChecker Dorvik()
+{
+    return [](CkxODB* database, CkxString* messages, int* warnings, int*) {
+        return CheckDorvikReport(database, messages, warnings);
+    };
+}
+
+DirectChecker DorvikItems()
+{
+    return [](CkxODB* database, CkxString* messages, int* warnings, int*) {
+        return CheckDorvikReportItems(database, messages, warnings);
+    };
+}
+
+CheckerOutcome RunChecker(const DirectChecker& checker, const CheckerSetup& setup)
+{
+    standin::RegisterDatabase(kDatabaseId, setup.document);
+    const long long liveBefore = standin::LiveObjects();
+    const unsigned long long foreignBefore = standin::ForeignReleases();
+
+    CheckerOutcome outcome;
+    outcome.warnings = setup.warnings;
+    outcome.wrongType = setup.wrongType;
+    {
+        // The test's own database and text live in this scope only, so that
+        // the live count after it holds nothing but what the checker left.
+        std::optional<CkxODB> database;
+        if (setup.withDatabase) {
+            database.emplace(kDatabaseId, nullptr, 0);
+            if (setup.openFirst && database->IsOpen() == 0) {
+                database->Open(0);
+            }
+        }
+        std::optional<CkxString> text;
+        if (setup.withText) {
+            text.emplace(setup.text.c_str());
+        }
+        standin::StartRecording();
+        outcome.result = checker(database ? &*database : nullptr, text ? &*text : nullptr, &outcome.warnings,
+                                 &outcome.wrongType);
+        standin::StopRecording();
+        outcome.calls = standin::RecordedCalls();
+        if (text) {
+            outcome.text = TextOf(*text);
+        }
+    }
+
+    EXPECT_EQ(standin::LiveObjects(), liveBefore) << "a host object made by the checker is still alive";
+    EXPECT_EQ(standin::ForeignReleases(), foreignBefore) << "the checker released the database's object";
+    return outcome;
+}
+
+}  // namespace librarytest

@@ -1,0 +1,53 @@
+// Runs one checker directly on an in-memory database, as the entry point
+// would hand it one, and checks that the run released what it made.
+#ifndef TESTS_LIBRARY_CHECKER_RUN_H
+#define TESTS_LIBRARY_CHECKER_RUN_H
+
+#include "standin_fixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace librarytest {
+
+// Every checker seen through one signature; `wrongType` is ignored by the
+// checkers that have none.
+using DirectChecker = std::function<int(CkxODB* database, CkxString* messages, int* warnings, int* wrongType)>;
+
+DirectChecker Varno();
+DirectChecker Rundo();
+DirectChecker Pelgo();
+DirectChecker Tesvan();
+DirectChecker Dorvik();
+DirectChecker DorvikItems();
+
+struct CheckerSetup {
+    standin::Document document;
+    bool withDatabase = true;
+    bool withText = true;
+    // The entry point opens a closed database before any checker runs.
+    bool openFirst = true;
+    std::string text = "Earlier line.\n";
+    // Not 0, so that a checker's reset shows.
+    int warnings = 1;
+    // Neither 0 nor 1, so that any write shows.
+    int wrongType = -3;
+};
+
+struct CheckerOutcome {
+    int result = -1;
+    std::string text;
+    int warnings = 0;
+    int wrongType = 0;
+    // Only the checker's own host calls.
+    std::vector<standin::HostCall> calls;
+};
+
+// Also expects every host object the checker made to be released and the
+// database's own object not to be released by the checker.
+CheckerOutcome RunChecker(const DirectChecker& checker, const CheckerSetup& setup);
+
+}  // namespace librarytest
+
+#endif

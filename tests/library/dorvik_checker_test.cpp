@@ -1,0 +1,151 @@
+// CheckDorvikReport, which stops once the database is ready, and
+// CheckDorvikReportItems, the complete dorvik table that no type reaches.
+#include "checker_run.h"
+#include "report_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace librarytest {
+namespace {
+
+using standin::Value;
+
+const std::string kEarlier = "Line from before the check.\n";
+
+class DorvikCheckerTest : public StandinTest {};
+
+TEST_F(DorvikCheckerTest, AcceptsAnyReadyDatabaseWithATextAndTouchesNothing)
+{
+    struct DorvikCase {
+        const char* name;
+        void (*change)(CheckerSetup&);
+        int result;
+    };
+    const DorvikCase cases[] = {
+        {"ready, no check-info object at all", [](CheckerSetup& setup) { setup.document.objects.clear(); }, 0},
+        {"ready, a complete object", [](CheckerSetup&) {}, 0},
+        {"ready, an object whose copy is not valid",
+         [](CheckerSetup& setup) { setup.document.invalidObjects = {kDorvikObject}; }, 0},
+        {"failed to open", [](CheckerSetup& setup) { setup.document.opens = false; }, 1},
+        {"not ready", [](CheckerSetup& setup) { setup.document.ready = false; }, 1},
+        {"no text", [](CheckerSetup& setup) { setup.withText = false; }, 1},
+        {"no database", [](CheckerSetup& setup) { setup.withDatabase = false; }, 1},
+    };
+    for (const DorvikCase& dorvik : cases) {
+        SCOPED_TRACE(dorvik.name);
+        CheckerSetup setup;
+        setup.document = DocumentWith(kDorvikObject, CompleteDorvikInfo());
+        setup.text = kEarlier;
+        dorvik.change(setup);
+        const CheckerOutcome outcome = RunChecker(Dorvik(), setup);
+        EXPECT_EQ(outcome.result, dorvik.result);
+        EXPECT_EQ(outcome.warnings, 0);
+        if (setup.withText) {
+            EXPECT_EQ(outcome.text, kEarlier);
+        }
+        // The readiness query is all it asks; the slot is made and never used.
+        const std::vector<std::string> readiness =
+            setup.withDatabase ? std::vector<std::string>{"CkxODB::IsReady"} : std::vector<std::string>{};
+        EXPECT_EQ(CallsMatching(outcome.calls, {"CkxODB::", "CkxGenericObject::", "CkxString::"}), readiness);
+        EXPECT_EQ(CallsMatching(outcome.calls, {"CkxSlot::", "~CkxSlot"}),
+                  (std::vector<std::string>{"CkxSlot::CkxSlot", "~CkxSlot"}));
+    }
+}
+
+const std::vector<std::string> kEveryItemLookup = {
+    "OVERALL CHECK", "COMPONENT NAME", "EQUIPMENT NAME", "STREAMS", "FLOW UNITS", "DISTIL PRESENT", "MOLE PROFILE",
+    "MASS PROFILE",
+};
+
+struct ItemsCase {
+    const char* name;
+    std::vector<std::string> absent;
+    standin::CheckInfo changed;
+    int result;
+    int warnings;
+    std::string text;
+    std::vector<std::string> lookups = kEveryItemLookup;
+    std::vector<std::string> searches = {"mol", "Mol", "MOL"};
+};
+
+std::vector<ItemsCase> ItemsCases()
+{
+    const std::string molar = "Component flowrates are molar, not mass bassed.\n";
+    const std::vector<std::string> beforeDistillation = {"OVERALL CHECK", "COMPONENT NAME", "EQUIPMENT NAME",
+                                                         "STREAMS", "FLOW UNITS", "DISTIL PRESENT"};
+    return {
+        {"every key present, mass units", {}, {}, 0, 0, kEarlier},
+        {"overall section absent replaces the text", {"OVERALL CHECK", "COMPONENT NAME"}, {}, 1, 1,
+         "Overall section missing from report.\nComponent information missing from report.\n"},
+        {"equipment absent", {"EQUIPMENT NAME"}, {}, 1, 0,
+         kEarlier + "No equipment present in report.  Can not proceed.\n"},
+        {"six streams", {}, {{"STREAMS", Streams(6)}}, 1, 0,
+         kEarlier + "Width of stream report section greater than 5 streams.\n"},
+        {"flow units absent", {"FLOW UNITS"}, {}, 0, 1, kEarlier + "Component flowrates not present in report.\n",
+         kEveryItemLookup, {}},
+        {"flow units a number", {}, {{"FLOW UNITS", Value::OfNumber(3)}}, 0, 0,
+         kEarlier + "Component flowrate units error.\n", kEveryItemLookup, {}},
+        {"flow units of another kind", {}, {{"FLOW UNITS", Value::OfOtherKind()}}, 0, 0,
+         kEarlier + "Component flowrate units error.\n", kEveryItemLookup, {}},
+        {"flow units kmol/h", {}, {{"FLOW UNITS", Value::OfText("kmol/h")}}, 0, 1, kEarlier + molar,
+         kEveryItemLookup, {"mol"}},
+        {"flow units Mol/s", {}, {{"FLOW UNITS", Value::OfText("Mol/s")}}, 0, 1, kEarlier + molar, kEveryItemLookup,
+         {"mol", "Mol"}},
+        {"flow units KMOL/H", {}, {{"FLOW UNITS", Value::OfText("KMOL/H")}}, 0, 1, kEarlier + molar,
+         kEveryItemLookup, {"mol", "Mol", "MOL"}},
+        {"flow units mol and MOL: one line", {}, {{"FLOW UNITS", Value::OfText("mol or MOL")}}, 0, 1,
+         kEarlier + molar, kEveryItemLookup, {"mol"}},
+        {"molar profile only", {"MASS PROFILE"}, {{"MOLE PROFILE", Value::OfNumber(1)}}, 1, 0,
+         kEarlier + "Distillation Profile in molar basis and not mass.\n"},
+        {"molar and mass profiles", {}, {{"MOLE PROFILE", Value::OfNumber(1)}}, 0, 1,
+         kEarlier + "Molar and Mass based distillation profiles present.\n"
+                    " Please only use mass basis distillation profile\n"},
+        {"no profile", {"MASS PROFILE"}, {}, 0, 0, kEarlier},
+        {"distillation absent: no profile looked up", {"DISTIL PRESENT"}, {{"MOLE PROFILE", Value::OfNumber(1)}}, 0,
+         0, kEarlier, beforeDistillation},
+    };
+}
+
+TEST_F(DorvikCheckerTest, TheCompleteTableReadsUnitsAndProfiles)
+{
+    for (const ItemsCase& items : ItemsCases()) {
+        SCOPED_TRACE(items.name);
+        standin::CheckInfo info = Without(CompleteDorvikInfo(), items.absent);
+        for (const auto& [key, value] : items.changed) {
+            info[key] = value;
+        }
+        CheckerSetup setup;
+        setup.document = DocumentWith(kDorvikObject, info);
+        setup.text = kEarlier;
+        const CheckerOutcome outcome = RunChecker(DorvikItems(), setup);
+        EXPECT_EQ(outcome.result, items.result);
+        EXPECT_EQ(outcome.warnings, items.warnings);
+        EXPECT_EQ(outcome.text, items.text);
+        EXPECT_EQ(LookedUpKeys(outcome.calls), items.lookups);
+        std::vector<std::string> searches;
+        for (const standin::HostCall& call : outcome.calls) {
+            if (call.operation == "CkxString::Find") {
+                searches.push_back(call.argument);
+            }
+        }
+        EXPECT_EQ(searches, items.searches);
+    }
+}
+
+TEST_F(DorvikCheckerTest, TheCompleteTableRunsTheWholeFrame)
+{
+    CheckerSetup setup;
+    setup.document = DocumentWith(kDorvikObject, CompleteDorvikInfo());
+    setup.document.invalidObjects = {kDorvikObject};
+    const CheckerOutcome outcome = RunChecker(DorvikItems(), setup);
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_EQ(outcome.warnings, 0);
+    EXPECT_EQ(outcome.text, setup.text);
+    EXPECT_TRUE(LookedUpKeys(outcome.calls).empty());
+}
+
+}  // namespace
+}  // namespace librarytest

@@ -1,0 +1,375 @@
+// CheckSimReport as a host calls it, through the shared library: the
+// argument test, the database's life cycle, the dispatch by type, and the
+// outputs written only when they should be.
+#include "report_objects.h"
+#include "standin_fixture.h"
+
+#include "entry/check_sim_report.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace librarytest {
+namespace {
+
+constexpr unsigned int kDatabaseId = 23;
+const std::string kEarlier = "Line from before the call.\n";
+// What the caller put in the outputs, so that any write shows.
+constexpr int kWarningsBefore = 7;
+constexpr int kCheckedTypeBefore = 42;
+
+struct CallOutcome {
+    int result = -1;
+    int warnings = kWarningsBefore;
+    int checkedType = kCheckedTypeBefore;
+    std::string text;
+    std::vector<standin::HostCall> calls;
+};
+
+// One call, with the caller's text holding kEarlier; expects the call to
+// leave no host object of its own alive.
+CallOutcome Call(unsigned int databaseId, const std::string* databaseName, int type, bool withText = true)
+{
+    const long long liveBefore = standin::LiveObjects();
+    const unsigned long long foreignBefore = standin::ForeignReleases();
+    CallOutcome outcome;
+    {
+        std::optional<CkxString> messages;
+        if (withText) {
+            messages.emplace(kEarlier.c_str());
+        }
+        std::string name = databaseName != nullptr ? *databaseName : "";
+        KX_SIMULATOR_TYPE checkedType = static_cast<KX_SIMULATOR_TYPE>(kCheckedTypeBefore);
+        standin::StartRecording();
+        outcome.result = CheckSimReport(databaseId, databaseName != nullptr ? name.data() : nullptr,
+                                        static_cast<KX_SIMULATOR_TYPE>(type), messages ? &*messages : nullptr,
+                                        outcome.warnings, checkedType);
+        standin::StopRecording();
+        outcome.calls = standin::RecordedCalls();
+        outcome.checkedType = checkedType;
+        if (messages) {
+            outcome.text = TextOf(*messages);
+        }
+    }
+    EXPECT_EQ(standin::LiveObjects(), liveBefore) << "the call left a host object alive";
+    EXPECT_EQ(standin::ForeignReleases(), foreignBefore) << "the call released the database's object";
+    return outcome;
+}
+
+CallOutcome CallRegistered(const standin::Document& document, int type)
+{
+    standin::RegisterDatabase(kDatabaseId, document);
+    return Call(kDatabaseId, nullptr, type);
+}
+
+std::vector<std::string> DatabaseCalls(const CallOutcome& outcome)
+{
+    return CallsMatching(outcome.calls, {"CkxODB::", "~CkxODB"});
+}
+
+// Database documents as files, for the calls that name one; each test
+// gets a folder of its own under the temporary folder.
+class EntryPointTest : public StandinTest {
+protected:
+    void SetUp() override
+    {
+        StandinTest::SetUp();
+        std::random_device random;
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("simreportcheck-entry-test-" + std::to_string(random()) + std::to_string(random()));
+        std::filesystem::create_directories(folder_);
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        StandinTest::TearDown();
+    }
+
+    std::string WriteDatabaseFile(const std::string& name, const std::string& content) const
+    {
+        const std::filesystem::path path = folder_ / (name + ".json");
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file << content;
+        file.close();
+        EXPECT_TRUE(file) << "could not write " << path.string();
+        return path.string();
+    }
+
+    std::string MissingFile() const
+    {
+        return (folder_ / "no-such-database.json").string();
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+
+TEST_F(EntryPointTest, WithoutDatabaseNameAndTextAnswersZeroAndDoesNothing)
+{
+    standin::RegisterDatabase(kDatabaseId, CompleteDatabase());
+    for (const int type : {0, 1, 3, 4, 5, 7, 8, -1}) {
+        SCOPED_TRACE(type);
+        const unsigned long long databasesBefore = standin::CountsOf(standin::HostClass::Database).constructed;
+        const CallOutcome outcome = Call(kDatabaseId, nullptr, type, false);
+        EXPECT_EQ(outcome.result, 0);
+        EXPECT_EQ(outcome.warnings, kWarningsBefore);
+        EXPECT_EQ(outcome.checkedType, kCheckedTypeBefore);
+        EXPECT_TRUE(outcome.calls.empty());
+        EXPECT_EQ(standin::CountsOf(standin::HostClass::Database).constructed, databasesBefore);
+    }
+}
+
+TEST_F(EntryPointTest, ANamedDatabaseWithoutTextStillDispatches)
+{
+    const std::string path = WriteDatabaseFile("complete-no-text", JsonOf(CompleteDatabase()));
+    struct NoTextCase {
+        int type;
+        int result;
+        int warnings;
+    };
+    const NoTextCase cases[] = {
+        {1, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {0, 1, kWarningsBefore}, {2, 1, kWarningsBefore},
+        {6, 1, kWarningsBefore}, {7, 1, kWarningsBefore}, {8, 0, kWarningsBefore},
+    };
+    for (const NoTextCase& noText : cases) {
+        SCOPED_TRACE(noText.type);
+        const CallOutcome outcome = Call(0, &path, noText.type, false);
+        EXPECT_EQ(outcome.result, noText.result);
+        EXPECT_EQ(outcome.warnings, noText.warnings);
+        EXPECT_EQ(outcome.checkedType, noText.type == 8 ? kCheckedTypeBefore : noText.type);
+        EXPECT_TRUE(LookedUpKeys(outcome.calls).empty());
+    }
+}
+
+TEST_F(EntryPointTest, EachTypeReachesItsOwnCheckerOrNone)
+{
+    struct DispatchCase {
+        int type;
+        int result;
+        bool checkerRuns;
+        std::string objectLookedFor;  // empty: none
+        std::string text;
+    };
+    const std::vector<DispatchCase> cases = {
+        {0, 1, false, "", kEarlier},
+        {1, 1, true, kVarnoObject, ""},
+        {2, 1, false, "", kEarlier},
+        {3, 1, true, "", kEarlier},
+        {4, 1, true, kRundoObject, kEarlier},
+        {5, 1, true, kTesvanObject, kEarlier},
+        {6, 1, false, "", kEarlier},
+        {7, 1, false, "", kEarlier},
+        {8, 0, false, "", kEarlier},
+        {-1, 0, false, "", kEarlier},
+        {INT_MIN, 0, false, "", kEarlier},
+        {INT_MAX, 0, false, "", kEarlier},
+    };
+    for (const DispatchCase& dispatch : cases) {
+        SCOPED_TRACE(dispatch.type);
+        const CallOutcome outcome = CallRegistered(CompleteDatabase(), dispatch.type);
+        EXPECT_EQ(outcome.result, dispatch.result);
+        const bool known = dispatch.type >= 0 && dispatch.type <= 7;
+        EXPECT_EQ(outcome.checkedType, known ? dispatch.type : kCheckedTypeBefore);
+        EXPECT_EQ(outcome.warnings, dispatch.checkerRuns ? 0 : kWarningsBefore);
+        EXPECT_EQ(outcome.text, dispatch.text);
+
+        std::vector<std::string> expected = {"CkxODB::CkxODB", "CkxODB::IsValid", "CkxODB::IsOpen", "CkxODB::Open"};
+        if (dispatch.checkerRuns) {
+            expected.push_back("CkxODB::IsReady");
+        }
+        if (!dispatch.objectLookedFor.empty()) {
+            expected.push_back("CkxODB::ObjectExists " + dispatch.objectLookedFor);
+            expected.push_back("CkxODB::InstantiateObject " + dispatch.objectLookedFor);
+        }
+        expected.push_back("CkxODB::Close");
+        expected.push_back("~CkxODB");
+        EXPECT_EQ(DatabaseCalls(outcome), expected);
+    }
+}
+
+struct LifeCycleCase {
+    const char* name;
+    std::function<void(standin::Document&)> change;
+    int type;
+    int result;
+    int warnings;  // kWarningsBefore: no checker ran
+    std::string text;
+    std::vector<std::string> databaseCalls;
+};
+
+std::vector<LifeCycleCase> LifeCycleCases()
+{
+    const auto closed = [](standin::Document&) {};
+    const auto alreadyOpen = [](standin::Document& document) { document.open = true; };
+    const auto opensNot = [](standin::Document& document) { document.opens = false; };
+    const auto invalid = [](standin::Document& document) { document.valid = false; };
+    const std::string ctor = "CkxODB::CkxODB";
+    const std::string valid = "CkxODB::IsValid";
+    const std::string isOpen = "CkxODB::IsOpen";
+    const std::string open = "CkxODB::Open";
+    const std::string ready = "CkxODB::IsReady";
+    const std::string close = "CkxODB::Close";
+    const std::string dtor = "~CkxODB";
+    return {
+        {"closed, opened here and closed again", closed, 3, 1, 0, kEarlier,
+         {ctor, valid, isOpen, open, ready, close, dtor}},
+        {"closed, checker fails, still closed again",
+         [](standin::Document& document) { document.objects.erase(kVarnoObject); }, 1, 0, 0, "",
+         {ctor, valid, isOpen, open, ready, "CkxODB::ObjectExists " + kVarnoObject, close, dtor}},
+        {"closed, opened, not ready", [](standin::Document& document) { document.ready = false; }, 5, 0, 0,
+         kEarlier, {ctor, valid, isOpen, open, ready, close, dtor}},
+        {"closed, unknown type: opened and closed all the same", closed, 8, 0, kWarningsBefore, kEarlier,
+         {ctor, valid, isOpen, open, close, dtor}},
+        {"already open, left open", alreadyOpen, 3, 1, 0, kEarlier, {ctor, valid, isOpen, ready, dtor}},
+        {"already open, checker fails, left open",
+         [](standin::Document& document) {
+             document.open = true;
+             document.objects[kTesvanObject].erase("STREAM SUMMARY");
+         },
+         5, 0, 1, kEarlier + "Stream information missing from report.\n",
+         {ctor, valid, isOpen, ready, "CkxODB::ObjectExists " + kTesvanObject,
+          "CkxODB::InstantiateObject " + kTesvanObject, dtor}},
+        {"already open, unchecked type", alreadyOpen, 6, 1, kWarningsBefore, kEarlier, {ctor, valid, isOpen, dtor}},
+        {"open fails, the checker runs and fails", opensNot, 3, 0, 0, kEarlier,
+         {ctor, valid, isOpen, open, ready, dtor}},
+        {"open fails, varno empties the text and fails", opensNot, 1, 0, 0, "",
+         {ctor, valid, isOpen, open, ready, dtor}},
+        {"open fails, unchecked type passes", opensNot, 0, 1, kWarningsBefore, kEarlier,
+         {ctor, valid, isOpen, open, dtor}},
+        {"invalid, type with a checker: no checker", invalid, 3, 0, kWarningsBefore, kEarlier, {ctor, valid, dtor}},
+        {"invalid, varno not run: text untouched", invalid, 1, 0, kWarningsBefore, kEarlier, {ctor, valid, dtor}},
+        {"invalid, rundo not run", invalid, 4, 0, kWarningsBefore, kEarlier, {ctor, valid, dtor}},
+        {"invalid, unchecked type passes", invalid, 2, 1, kWarningsBefore, kEarlier, {ctor, valid, dtor}},
+        {"invalid, type 7 passes", invalid, 7, 1, kWarningsBefore, kEarlier, {ctor, valid, dtor}},
+        {"invalid, unknown type fails", invalid, -1, 0, kWarningsBefore, kEarlier, {ctor, valid, dtor}},
+    };
+}
+
+TEST_F(EntryPointTest, OpensOnlyWhatIsClosedAndClosesOnlyWhatItOpened)
+{
+    for (const LifeCycleCase& life : LifeCycleCases()) {
+        standin::Document document = CompleteDatabase();
+        life.change(document);
+        // A second call starts from the document again: nothing carries over.
+        for (const int round : {1, 2}) {
+            SCOPED_TRACE(std::string(life.name) + ", call " + std::to_string(round));
+            const CallOutcome outcome = CallRegistered(document, life.type);
+            EXPECT_EQ(outcome.result, life.result);
+            const bool known = life.type >= 0 && life.type <= 7;
+            EXPECT_EQ(outcome.checkedType, known ? life.type : kCheckedTypeBefore);
+            EXPECT_EQ(outcome.warnings, life.warnings);
+            EXPECT_EQ(outcome.text, life.text);
+            EXPECT_EQ(DatabaseCalls(outcome), life.databaseCalls);
+        }
+    }
+}
+
+TEST_F(EntryPointTest, HandsDatabaseIdAndNameToTheDatabaseUnchanged)
+{
+    standin::Document withoutConductivity = CompleteDatabase();
+    withoutConductivity.objects[kVarnoObject].erase("VAPOR KMX");
+    standin::RegisterDatabase(0xFFFFFFFFu, CompleteDatabase());
+    standin::RegisterDatabase(12, withoutConductivity);
+
+    const CallOutcome complete = Call(0xFFFFFFFFu, nullptr, 1);
+    EXPECT_EQ(complete.result, 1);
+    EXPECT_EQ(complete.warnings, 0);
+    const CallOutcome warned = Call(12, nullptr, 1);
+    EXPECT_EQ(warned.result, 1);
+    EXPECT_EQ(warned.warnings, 1);
+    const CallOutcome unknown = Call(13, nullptr, 1);
+    EXPECT_EQ(unknown.result, 0);
+    EXPECT_EQ(DatabaseCalls(unknown), (std::vector<std::string>{"CkxODB::CkxODB", "CkxODB::IsValid", "~CkxODB"}));
+
+    // A name wins over an id, and a file that is no database is not valid.
+    const std::string path = WriteDatabaseFile("without-conductivity", JsonOf(withoutConductivity));
+    const CallOutcome named = Call(0xFFFFFFFFu, &path, 1);
+    EXPECT_EQ(named.warnings, 1);
+    EXPECT_EQ(CallsMatching(named.calls, {"CkxODB::CkxODB"}), std::vector<std::string>{"CkxODB::CkxODB " + path});
+    for (const std::string content : {"{\"valid\": \"yes\"}", "not a document"}) {
+        SCOPED_TRACE(content);
+        const std::string broken = WriteDatabaseFile("broken", content);
+        const CallOutcome outcome = Call(0, &broken, 3);
+        EXPECT_EQ(outcome.result, 0);
+        EXPECT_EQ(outcome.warnings, kWarningsBefore);
+        EXPECT_EQ(outcome.checkedType, 3);
+    }
+    const std::string missing = MissingFile();
+    EXPECT_EQ(Call(0, &missing, 3).result, 0);
+    EXPECT_EQ(Call(0, &missing, 6).result, 1);
+}
+
+struct EndToEndCase {
+    const char* name;
+    int type;
+    std::string object;
+    std::vector<std::string> absent;
+    int result;
+    int warnings;
+    std::string text;
+    int streams = 0;  // 0: as complete
+};
+
+std::vector<EndToEndCase> EndToEndCases()
+{
+    return {
+        {"varno complete", 1, kVarnoObject, {}, 1, 0, ""},
+        {"varno without vapor thermal conductivity", 1, kVarnoObject, {"VAPOR KMX"}, 1, 1,
+         "Vapor thermal conductivity missing.  Value will be estimated.\n"},
+        {"varno without flowsheet, six streams", 1, kVarnoObject, {"FLOWSHEET SECTION"}, 0, 0,
+         "Flowsheet section missing from report.\nWidth of stream report section greater than 5 streams.\n", 6},
+        {"varno without its object", 1, kVarnoObject, {}, 0, 0, "", -1},
+        {"dorvik without any object", 3, kDorvikObject, {}, 1, 0, kEarlier, -1},
+        {"rundo complete", 4, kRundoObject, {}, 1, 0, kEarlier},
+        {"rundo without version keys: only the message tells", 4, kRundoObject, {"RUNDO BUILD NUMBER"}, 0, 0,
+         kEarlier + "Incorrect simulator type.\n"},
+        {"rundo without component mass fractions", 4, kRundoObject, {"COMPONENT MASS FRAC"}, 1, 0,
+         kEarlier + "Component mass fractions missing for streams.\n"},
+        {"rundo with five streams", 4, kRundoObject, {}, 0, 0,
+         kEarlier + "Width of stream report section greater than 4 streams.\n", 5},
+        {"tesvan complete", 5, kTesvanObject, {}, 1, 0, kEarlier},
+        {"tesvan without component data and weight rates", 5, kTesvanObject, {"COMPONENT DATA", "WEIGHT RATES"}, 1,
+         1,
+         kEarlier + "Component information missing from report.\n"
+                    "Component flowrate information missing from report.\n"},
+        {"tesvan without stream summary", 5, kTesvanObject, {"STREAM SUMMARY"}, 0, 1,
+         kEarlier + "Stream information missing from report.\n"},
+        {"tesvan without output index", 5, kTesvanObject, {"OUTPUT INDEX CHECK", "STREAM SUMMARY"}, 0, 0,
+         "Output Index missing from report.\n"},
+    };
+}
+
+TEST_F(EntryPointTest, ChecksEachReportTypeEndToEndFromItsFile)
+{
+    int fileNumber = 0;
+    for (const EndToEndCase& report : EndToEndCases()) {
+        SCOPED_TRACE(report.name);
+        standin::Document document;
+        if (report.streams >= 0) {
+            document.objects[report.object] = Without(CompleteDatabase().objects.at(report.object), report.absent);
+        }
+        if (report.streams > 0) {
+            document.objects[report.object]["STREAMS"] = Streams(report.streams);
+        }
+        const std::string path = WriteDatabaseFile("report-" + std::to_string(++fileNumber), JsonOf(document));
+        const CallOutcome outcome = Call(0, &path, report.type);
+        EXPECT_EQ(outcome.result, report.result);
+        EXPECT_EQ(outcome.warnings, report.warnings);
+        EXPECT_EQ(outcome.checkedType, report.type);
+        EXPECT_EQ(outcome.text, report.text);
+    }
+}
+
+}  // namespace
+}  // namespace librarytest

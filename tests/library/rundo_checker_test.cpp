@@ -1,0 +1,212 @@
+// CheckRundoReport and CheckPelgoReport, its twin of the same build: the
+// version row and wrongType, limit 4, the silent soft rows, and lines that
+// follow whatever the text held.
+#include "checker_run.h"
+#include "report_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace librarytest {
+namespace {
+
+// The rows after the version row, the same for both checkers.
+const std::vector<std::string> kBuildLookups = {
+    "SPECIFICATION CHECK",
+    "STREAMS",
+    "FEED CHECK",
+    "COMPONENT MASS FRAC",
+    "VAPOR CHECK",
+    "VAPOR VISCOSITY",
+    "LIGHT LIQUID CHECK",
+    "LIGHT LIQUID VISCOSITY",
+    "LIGHT LIQUID SURFACE TENSION",
+    "HEAVY LIQUID CHECK",
+    "HEAVY LIQUID VISCOSITY",
+    "HEAVY LIQUID SURFACE TENSION",
+};
+
+std::vector<std::string> Lookups(std::vector<std::string> version, const std::vector<std::string>& skipped = {})
+{
+    for (const std::string& key : kBuildLookups) {
+        if (std::find(skipped.begin(), skipped.end(), key) == skipped.end()) {
+            version.push_back(key);
+        }
+    }
+    return version;
+}
+
+const std::string kEarlier = "Line from before the check.\n";
+
+struct RundoCase {
+    const char* name;
+    std::vector<std::string> absent;
+    int streams;
+    int wrongTypeBefore;
+    int result;
+    int wrongType;
+    std::string appended;
+    std::vector<std::string> skipped = {};
+};
+
+// Cases on the rows after the version row, run against both checkers.
+std::vector<RundoCase> BuildCases()
+{
+    return {
+        {"every key, four streams", {}, 4, 0, 0, 0, ""},
+        {"a wrongType already set is not reset", {}, 4, 1, 0, 1, ""},
+        {"equipment absent, everything after still checked", {"SPECIFICATION CHECK"}, 4, 0, 1, 0,
+         "No equipment present in report.  Can not proceed.\n"},
+        {"component mass fractions absent: silent", {"COMPONENT MASS FRAC"}, 4, 0, 0, 0,
+         "Component mass fractions missing for streams.\n"},
+        {"vapor viscosity absent: silent", {"VAPOR VISCOSITY"}, 4, 0, 0, 0, "Vapor viscosity missing for streams.\n"},
+        {"feed check absent skips its row", {"FEED CHECK"}, 4, 0, 1, 0, "No stream feed properties.\n",
+         {"COMPONENT MASS FRAC"}},
+        {"vapor check absent skips its row", {"VAPOR CHECK"}, 4, 0, 1, 0, "No stream vapor properties.\n",
+         {"VAPOR VISCOSITY"}},
+        {"light liquid rows absent", {"LIGHT LIQUID VISCOSITY", "LIGHT LIQUID SURFACE TENSION"}, 4, 0, 1, 0,
+         "Light liquid viscosity missing for streams.\nLight liquid surface tension missing for streams.\n"},
+        {"heavy liquid check absent skips its rows", {"HEAVY LIQUID CHECK"}, 4, 0, 1, 0,
+         "No stream heavy liquid properties.\n", {"HEAVY LIQUID VISCOSITY", "HEAVY LIQUID SURFACE TENSION"}},
+        {"heavy liquid surface tension absent", {"HEAVY LIQUID SURFACE TENSION"}, 4, 0, 1, 0,
+         "Heavy liquid surface tension missing for streams.\n"},
+        {"five streams", {}, 5, 0, 1, 0, "Width of stream report section greater than 4 streams.\n"},
+        {"no streams", {"STREAMS"}, 4, 0, 1, 0, "No stream information found in report.\n"},
+        {"every group absent, lines in table order",
+         {"SPECIFICATION CHECK", "STREAMS", "FEED CHECK", "VAPOR CHECK", "LIGHT LIQUID CHECK", "HEAVY LIQUID CHECK"},
+         4, 0, 1, 0,
+         "No equipment present in report.  Can not proceed.\nNo stream information found in report.\n"
+         "No stream feed properties.\nNo stream vapor properties.\nNo stream light liquid properties.\n"
+         "No stream heavy liquid properties.\n",
+         {"COMPONENT MASS FRAC", "VAPOR VISCOSITY", "LIGHT LIQUID VISCOSITY", "LIGHT LIQUID SURFACE TENSION",
+          "HEAVY LIQUID VISCOSITY", "HEAVY LIQUID SURFACE TENSION"}},
+    };
+}
+
+struct Twin {
+    const char* name;
+    DirectChecker checker;
+    std::string object;
+    standin::CheckInfo complete;
+    std::vector<std::string> versionLookups;
+};
+
+std::vector<Twin> Twins()
+{
+    return {
+        {"rundo", Rundo(), kRundoObject, CompleteRundoInfo(), {"RUNDO BUILD NUMBER"}},
+        {"pelgo", Pelgo(), kPelgoObject, CompletePelgoInfo(), {"PELGO VERSION"}},
+    };
+}
+
+CheckerOutcome RunTwin(const Twin& twin, const standin::CheckInfo& info, int streams, int wrongTypeBefore)
+{
+    standin::CheckInfo withStreams = info;
+    if (withStreams.count("STREAMS") != 0) {
+        withStreams["STREAMS"] = Streams(streams);
+    }
+    CheckerSetup setup;
+    setup.document = DocumentWith(twin.object, withStreams);
+    setup.text = kEarlier;
+    setup.wrongType = wrongTypeBefore;
+    return RunChecker(twin.checker, setup);
+}
+
+class RundoCheckerTest : public StandinTest {};
+
+TEST_F(RundoCheckerTest, ReportsEveryShortcomingAfterTheEarlierTextAndNeverWarns)
+{
+    for (const Twin& twin : Twins()) {
+        for (const RundoCase& rundo : BuildCases()) {
+            SCOPED_TRACE(std::string(twin.name) + ": " + rundo.name);
+            const CheckerOutcome outcome =
+                RunTwin(twin, Without(twin.complete, rundo.absent), rundo.streams, rundo.wrongTypeBefore);
+            EXPECT_EQ(outcome.result, rundo.result);
+            EXPECT_EQ(outcome.warnings, 0);
+            EXPECT_EQ(outcome.wrongType, rundo.wrongType);
+            EXPECT_EQ(outcome.text, kEarlier + rundo.appended);
+            EXPECT_EQ(LookedUpKeys(outcome.calls), Lookups(twin.versionLookups, rundo.skipped));
+        }
+    }
+}
+
+TEST_F(RundoCheckerTest, VersionRowFailsOnlyWithoutItsOwnVersionKeys)
+{
+    using standin::Value;
+    struct VersionCase {
+        const char* name;
+        const Twin* twin;
+        std::vector<std::string> versionKeys;
+        int result;
+        int wrongType;
+        std::string appended;
+        std::vector<std::string> versionLookups;
+    };
+    const std::vector<Twin> twins = Twins();
+    const Twin* rundo = &twins[0];
+    const Twin* pelgo = &twins[1];
+    const std::vector<VersionCase> cases = {
+        {"rundo: build number", rundo, {"RUNDO BUILD NUMBER"}, 0, 0, "", {"RUNDO BUILD NUMBER"}},
+        {"rundo: build number and version", rundo, {"RUNDO BUILD NUMBER", "RUNDO VERSION"}, 0, 0, "",
+         {"RUNDO BUILD NUMBER"}},
+        {"rundo: version only", rundo, {"RUNDO VERSION"}, 0, 0, "", {"RUNDO BUILD NUMBER", "RUNDO VERSION"}},
+        {"rundo: neither", rundo, {}, 1, 1, "Incorrect simulator type.\n", {"RUNDO BUILD NUMBER", "RUNDO VERSION"}},
+        {"rundo: only the pelgo key", rundo, {"PELGO VERSION"}, 1, 1, "Incorrect simulator type.\n",
+         {"RUNDO BUILD NUMBER", "RUNDO VERSION"}},
+        {"pelgo: its version", pelgo, {"PELGO VERSION"}, 0, 0, "", {"PELGO VERSION"}},
+        {"pelgo: neither", pelgo, {}, 1, 1, "Incorrect simulator type.\n", {"PELGO VERSION"}},
+        {"pelgo: only the rundo keys", pelgo, {"RUNDO BUILD NUMBER", "RUNDO VERSION"}, 1, 1,
+         "Incorrect simulator type.\n", {"PELGO VERSION"}},
+    };
+    for (const VersionCase& version : cases) {
+        SCOPED_TRACE(version.name);
+        standin::CheckInfo info = Without(version.twin->complete, version.twin->versionLookups);
+        for (const std::string& key : version.versionKeys) {
+            info[key] = Value::OfText("1.0");
+        }
+        const CheckerOutcome outcome = RunTwin(*version.twin, info, 4, 0);
+        EXPECT_EQ(outcome.result, version.result);
+        EXPECT_EQ(outcome.warnings, 0);
+        EXPECT_EQ(outcome.wrongType, version.wrongType);
+        EXPECT_EQ(outcome.text, kEarlier + version.appended);
+        EXPECT_EQ(LookedUpKeys(outcome.calls), Lookups(version.versionLookups));
+    }
+}
+
+TEST_F(RundoCheckerTest, TheTwoVersionKeysShareOneClear)
+{
+    standin::CheckInfo info = Without(CompleteRundoInfo(), {"RUNDO BUILD NUMBER"});
+    info["RUNDO VERSION"] = standin::Value::OfText("7");
+    const CheckerOutcome outcome = RunTwin(Twins()[0], info, 4, 0);
+    const std::vector<std::string> slotCalls =
+        CallsMatching(outcome.calls, {"CkxSlot::Clear", "CkxGenericObject::GetValue"});
+    const std::vector<std::string> expectedStart = {
+        "CkxSlot::Clear",
+        "CkxGenericObject::GetValue RUNDO BUILD NUMBER",
+        "CkxGenericObject::GetValue RUNDO VERSION",
+        "CkxSlot::Clear",
+        "CkxGenericObject::GetValue SPECIFICATION CHECK",
+    };
+    ASSERT_GE(slotCalls.size(), expectedStart.size());
+    EXPECT_EQ(std::vector<std::string>(slotCalls.begin(), slotCalls.begin() + 5), expectedStart);
+}
+
+TEST_F(RundoCheckerTest, FailuresBeforeTheTableLeaveTextAndWrongTypeAlone)
+{
+    for (const Twin& twin : Twins()) {
+        SCOPED_TRACE(twin.name);
+        CheckerSetup setup;
+        setup.document = DocumentWith("__initial_other_report_check_info__", {});
+        const CheckerOutcome outcome = RunChecker(twin.checker, setup);
+        EXPECT_EQ(outcome.result, 1);
+        EXPECT_EQ(outcome.warnings, 0);
+        EXPECT_EQ(outcome.wrongType, setup.wrongType);
+        EXPECT_EQ(outcome.text, setup.text);
+    }
+}
+
+}  // namespace
+}  // namespace librarytest

@@ -1,0 +1,81 @@
+// CheckTesvanReport: the stop row that replaces the whole text, the warning
+// rows, and no stream-width test.
+#include "checker_run.h"
+#include "report_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace librarytest {
+namespace {
+
+const std::string kEarlier = "Line from before the check.\n";
+const std::vector<std::string> kEveryLookup = {"OUTPUT INDEX CHECK", "COMPONENT DATA", "WEIGHT RATES",
+                                               "STREAM SUMMARY"};
+
+struct TesvanCase {
+    const char* name;
+    std::vector<std::string> absent;
+    int result;
+    int warnings;
+    std::string text;
+    std::vector<std::string> lookups = kEveryLookup;
+};
+
+class TesvanCheckerTest : public StandinTest {};
+
+TEST_F(TesvanCheckerTest, StopsAtAMissingOutputIndexAndOtherwiseAppends)
+{
+    const std::string stopLine = "Output Index missing from report.\n";
+    const std::vector<TesvanCase> cases = {
+        {"every key present", {}, 0, 0, kEarlier},
+        {"output index absent, the rest present", {"OUTPUT INDEX CHECK"}, 1, 0, stopLine, {"OUTPUT INDEX CHECK"}},
+        {"output index absent, the rest absent too", kEveryLookup, 1, 0, stopLine, {"OUTPUT INDEX CHECK"}},
+        {"component data and weight rates absent", {"COMPONENT DATA", "WEIGHT RATES"}, 0, 1,
+         kEarlier + "Component information missing from report.\n"
+                    "Component flowrate information missing from report.\n"},
+        {"stream summary absent: fatal and a warning", {"STREAM SUMMARY"}, 1, 1,
+         kEarlier + "Stream information missing from report.\n"},
+        {"everything after the output index absent", {"COMPONENT DATA", "WEIGHT RATES", "STREAM SUMMARY"}, 1, 1,
+         kEarlier + "Component information missing from report.\n"
+                    "Component flowrate information missing from report.\n"
+                    "Stream information missing from report.\n"},
+    };
+    for (const TesvanCase& tesvan : cases) {
+        SCOPED_TRACE(tesvan.name);
+        standin::CheckInfo info = Without(CompleteTesvanInfo(), tesvan.absent);
+        // However wide, streams are not this checker's business.
+        info["STREAMS"] = Streams(40);
+        CheckerSetup setup;
+        setup.document = DocumentWith(kTesvanObject, info);
+        setup.text = kEarlier;
+        const CheckerOutcome outcome = RunChecker(Tesvan(), setup);
+        EXPECT_EQ(outcome.result, tesvan.result);
+        EXPECT_EQ(outcome.warnings, tesvan.warnings);
+        EXPECT_EQ(outcome.text, tesvan.text);
+        EXPECT_EQ(LookedUpKeys(outcome.calls), tesvan.lookups);
+    }
+}
+
+TEST_F(TesvanCheckerTest, FailuresBeforeTheTableLeaveTheTextAlone)
+{
+    for (const bool invalidCopy : {false, true}) {
+        SCOPED_TRACE(invalidCopy ? "copy not valid" : "no object");
+        CheckerSetup setup;
+        setup.document = DocumentWith(kTesvanObject, Present({"COMPONENT DATA"}));
+        if (invalidCopy) {
+            setup.document.invalidObjects = {kTesvanObject};
+        } else {
+            setup.document.objects = {{kVarnoObject, CompleteTesvanInfo()}};
+        }
+        const CheckerOutcome outcome = RunChecker(Tesvan(), setup);
+        EXPECT_EQ(outcome.result, 1);
+        EXPECT_EQ(outcome.warnings, 0);
+        EXPECT_EQ(outcome.text, setup.text);
+    }
+}
+
+}  // namespace
+}  // namespace librarytest

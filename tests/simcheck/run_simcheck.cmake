@@ -1,0 +1,65 @@
+# Runs simcheck once and checks its exit status, standard output and
+# standard error.
+#
+#   -DSIMCHECK=<simcheck> [-DSIMCHECK_LAUNCHER=<program to run it under, words joined by |>]
+#   -DARGUMENTS=<arguments separated by |>   (an empty one stays empty)
+#   -DSTATUS=<expected exit status>
+#   -DOUTPUT_LINES=<the exact lines of standard output, separated by |>
+#     or -DOUTPUT_MATCH=<regular expression for the standard output>
+#     (neither: standard output must be empty)
+#   -DERROR_HAS=<text>: standard error must be one line, "simcheck: ...",
+#     holding the text (without: standard error must be empty)
+foreach(variable SIMCHECK STATUS)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "run_simcheck.cmake needs -D${variable}=...")
+    endif()
+endforeach()
+
+# Each argument goes into a bracket argument of its own, so that an empty
+# argument reaches simcheck instead of vanishing from the list.
+string(REPLACE "|" ";" launcher "${SIMCHECK_LAUNCHER}")
+string(REPLACE "|" ";" arguments "${ARGUMENTS}")
+set(words ${launcher} "${SIMCHECK}")
+if(DEFINED ARGUMENTS)
+    list(APPEND words "${arguments}")
+endif()
+set(command "")
+foreach(word IN LISTS words)
+    string(APPEND command " [==[${word}]==]")
+endforeach()
+cmake_language(EVAL CODE "
+    execute_process(COMMAND ${command}
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)")
+
+set(problems "")
+if(NOT status STREQUAL "${STATUS}")
+    string(APPEND problems "exit status ${status}, expected ${STATUS}\n")
+endif()
+
+if(DEFINED OUTPUT_LINES)
+    string(REPLACE "|" "\n" expected_output "${OUTPUT_LINES}\n")
+    if(NOT output STREQUAL expected_output)
+        string(APPEND problems "standard output differs\n--- got:\n${output}--- expected:\n${expected_output}")
+    endif()
+elseif(DEFINED OUTPUT_MATCH)
+    if(NOT output MATCHES "${OUTPUT_MATCH}")
+        string(APPEND problems "standard output does not match ${OUTPUT_MATCH}:\n${output}")
+    endif()
+elseif(NOT output STREQUAL "")
+    string(APPEND problems "standard output should be empty:\n${output}")
+endif()
+
+if(DEFINED ERROR_HAS)
+    string(FIND "${errors}" "${ERROR_HAS}" position)
+    if(NOT errors MATCHES "^simcheck: [^\n]*\n$")
+        string(APPEND problems "standard error should be one line starting \"simcheck: \":\n${errors}")
+    elseif(position LESS 0)
+        string(APPEND problems "standard error does not name the problem \"${ERROR_HAS}\":\n${errors}")
+    endif()
+elseif(NOT errors STREQUAL "")
+    string(APPEND problems "unexpected standard error:\n${errors}")
+endif()
+
+if(NOT problems STREQUAL "")
+    message(FATAL_ERROR "simcheck ${ARGUMENTS}:\n${problems}")
+endif()

@@ -1,0 +1,370 @@
+#include "catalogue.h"
+
+#include "stream_width_sample.h"
+
+#include "checkers/report_item.h"
+#include "entry/dispatch_table.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct CatalogueEntry {
+    const char* heading;
+    const char* function;
+    const char* exampleFolder;  // null: no examples
+    const ReportCheck* check;
+};
+
+const CatalogueEntry kReachable[] = {
+    {"Type 1: varno", "CheckVarnoReport", "examples/varno", &kVarnoReportCheck},
+    {"Type 3: dorvik", "CheckDorvikReport", "examples/dorvik", &kDorvikReportCheck},
+    {"Type 4: rundo", "CheckRundoReport", "examples/rundo", &kRundoReportCheck},
+    {"Type 5: tesvan", "CheckTesvanReport", "examples/tesvan", &kTesvanReportCheck},
+};
+
+const CatalogueEntry kUnreachable[] = {
+    {"pelgo", "CheckPelgoReport", nullptr, &kPelgoReportCheck},
+    {"dorvik, the complete table", "CheckDorvikReportItems", nullptr, &kDorvikItemsReportCheck},
+};
+
+constexpr const char* kIntroduction = R"(# Catalogue of checks
+
+What each simulator type's check looks for in its check-info object, key by
+key, in the order the library looks them up. This file is generated from the
+checkers' item tables by `tools/catalogue`; do not edit it by hand. After a
+change to a table, regenerate it with
+
+    cmake --build --preset default --target update-catalogue
+
+and commit the result (a test fails while it is out of date).
+
+## Reading the tables
+
+- **Row**: the row's place in the table; 2a, 2b ... are nested under row 2
+  and looked up only when row 2's key is present ("Looked up"). After a
+  nested group, checking goes on with the next row at the outer level.
+- **Kind**, for a key that is absent:
+  - *hard*: the report fails; the message is written.
+  - *soft, warns*: the message is written and the warning flag raised; the
+    result is unchanged.
+  - *soft, silent*: the message is written; neither the result nor the
+    warning flag changes.
+  - *gate*: the rows nested under it are looked up only when it is present;
+    when it is absent its own kind applies and they are skipped.
+  - *stop*: the text becomes exactly the message, the report fails and the
+    check ends at once.
+  - *replacing*: the message replaces everything the text held, instead of
+    being appended.
+  - *also warns*: the warning flag is raised as well.
+  - *also sets wrongType*: the checker's mismatch output is set as well;
+    `CheckSimReport` keeps it to itself, so only the message tells.
+  - *stream width*: the `STREAMS` value is measured against the limit; the
+    outcomes are listed in the message column.
+- **Message**: exact, with `\n` standing for the line feed that ends each
+  line; the spacing inside (two blanks after some full stops) is exact too.
+  Messages are appended to the text unless the kind says otherwise.
+
+## A present key in the database document
+
+In the stand-in's JSON database document, a check-info object is an entry
+of `objects`, under the object name given for its type, mapping keys to
+values. A key is present when it is there, whatever its value: `true`, a
+number, a text, a list of texts or `null`. `false` is refused as an input
+error (it would read as "absent"): leave the key out instead.
+
+Only a few keys are read for their value:
+
+- `STREAMS`: a list of stream names, whose length is the stream section's
+  width; a single text or number stands for one stream; `null` (a value of
+  no usable kind) fails the stream-width test without a message.
+- `FLOW UNITS` (the complete dorvik table only): a text naming the units.
+
+)";
+
+std::string Code(std::string_view text)
+{
+    std::string code = "`";
+    for (const char c : text) {
+        if (c == '\n') {
+            code += "\\n";
+        } else if (c == '|') {
+            code += "\\|";
+        } else {
+            code += c;
+        }
+    }
+    return code + "`";
+}
+
+std::string KindOf(const Finding& finding)
+{
+    if ((finding.effects & kStop) != 0) {
+        return "stop";
+    }
+    std::string kind;
+    if ((finding.effects & kFatal) != 0) {
+        kind = (finding.effects & kWarn) != 0 ? "hard, also warns" : "hard";
+    } else {
+        kind = (finding.effects & kWarn) != 0 ? "soft, warns" : "soft, silent";
+    }
+    if ((finding.effects & kReplace) != 0) {
+        kind += ", replacing";
+    }
+    if ((finding.effects & kWrongType) != 0) {
+        kind += ", also sets wrongType";
+    }
+    return kind;
+}
+
+bool WritesNothing(const Finding& finding)
+{
+    return finding.message == nullptr && finding.effects == kNoEffect;
+}
+
+// A finding as one phrase: its kind and its message.
+std::string Outcome(const Finding& finding)
+{
+    if (WritesNothing(finding)) {
+        return "nothing";
+    }
+    return KindOf(finding) + ", " + (finding.message != nullptr ? Code(finding.message) : "no message");
+}
+
+std::string SampleOutcome(const StreamWidthSample& sample)
+{
+    std::string outcome = sample.result == 0 ? "passes" : "fails";
+    return outcome + (sample.messages.empty() ? ", no message" : ", " + Code(sample.messages));
+}
+
+// Built field by field: the stand-in does not export Value's factories.
+standin::Value ValueOf(standin::Value::Kind kind, std::vector<std::string> list = {})
+{
+    standin::Value value;
+    value.kind = kind;
+    value.list = std::move(list);
+    value.text = kind == standin::Value::Kind::Text ? "S1" : "";
+    return value;
+}
+
+std::vector<std::string> StreamWidthCases(int limit)
+{
+    using Kind = standin::Value::Kind;
+    std::vector<std::string> names;
+    for (int i = 0; i <= limit; ++i) {
+        names.push_back("S" + std::to_string(i + 1));
+    }
+    const std::vector<std::string> widest(names.begin(), names.end() - 1);
+    return {
+        "absent: " + SampleOutcome(SampleStreamWidth(limit, std::nullopt)),
+        "a list of " + std::to_string(limit) + " names: " +
+            SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::List, widest))),
+        "a list of " + std::to_string(limit + 1) + " names: " +
+            SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::List, names))),
+        "a single text or number: " + SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::Text))),
+        "`null`: " + SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::Other))),
+    };
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += (text.empty() ? "" : "<br>") + line;
+    }
+    return text;
+}
+
+struct Row {
+    std::string label;
+    std::string key;
+    std::string lookedUp;
+    std::string kind;
+    std::string message;
+};
+
+Row Describe(const ReportItem& item)
+{
+    Row row;
+    switch (item.probe) {
+    case Probe::Key:
+        row.key = Code(item.key);
+        if (item.alternateKey != nullptr) {
+            row.key += ", or failing that " + Code(item.alternateKey);
+        }
+        if (!item.nested.empty()) {
+            row.kind = WritesNothing(item.whenAbsent) ? "gate, silent when absent" : "gate, " + KindOf(item.whenAbsent);
+        } else {
+            row.kind = KindOf(item.whenAbsent);
+        }
+        row.message = item.whenAbsent.message != nullptr ? Code(item.whenAbsent.message) : "none";
+        break;
+    case Probe::StreamWidth:
+        row.key = Code("STREAMS");
+        row.kind = "stream width, at most " + std::to_string(item.streamLimit) + "; " + KindOf(item.whenAbsent);
+        row.message = Joined(StreamWidthCases(item.streamLimit));
+        break;
+    case Probe::UnitsText: {
+        std::string needles;
+        for (std::size_t i = 0; i < item.needles.size(); ++i) {
+            needles += (i == 0 ? "" : i + 1 == item.needles.size() ? " or " : ", ") + Code(item.needles[i]);
+        }
+        row.key = Code(item.key);
+        row.kind = KindOf(item.whenAbsent);
+        row.message = Joined({
+            "absent: " + Code(item.whenAbsent.message),
+            "present, not a text: " + Outcome(item.whenNotText),
+            "a text holding " + needles + ": " + Outcome(item.whenTextHasNeedle),
+            "any other text: nothing",
+        });
+        break;
+    }
+    case Probe::KeyPair: {
+        // whenPair is indexed by 2 * first present + second present.
+        const std::string cases[4] = {"neither", "only " + Code(item.alternateKey), "only " + Code(item.key),
+                                      "both"};
+        std::vector<std::string> lines;
+        for (int i = 0; i < 4; ++i) {
+            lines.push_back(cases[i] + ": " + Outcome(item.whenPair[i]));
+        }
+        row.key = Code(item.key) + " and " + Code(item.alternateKey);
+        row.kind = "pair, both looked up";
+        row.message = Joined(lines);
+        break;
+    }
+    case Probe::Group:
+        break;
+    }
+    return row;
+}
+
+// Row labels as in 1, 2, 2a, 6a1: digits and letters take turns by depth.
+std::string LevelMark(int depth, int position)
+{
+    if (depth % 2 == 1) {
+        return std::string(1, static_cast<char>('a' + position - 1));
+    }
+    return std::to_string(position);
+}
+
+// A group is no row of its own: its rows are numbered on at its level.
+void AddRows(std::span<const ReportItem> items, const std::string& parent, int depth, int& position,
+             std::vector<Row>& rows)
+{
+    for (const ReportItem& item : items) {
+        if (item.probe == Probe::Group) {
+            AddRows(item.nested, parent, depth, position, rows);
+            continue;
+        }
+        Row row = Describe(item);
+        row.label = parent + LevelMark(depth, ++position);
+        row.lookedUp = parent.empty() ? "always" : "when " + parent + " is present";
+        rows.push_back(row);
+        int nestedPosition = 0;
+        AddRows(item.nested, row.label, depth + 1, nestedPosition, rows);
+    }
+}
+
+bool AnyFinding(std::span<const ReportItem> items, unsigned int effect)
+{
+    for (const ReportItem& item : items) {
+        const Finding* findings[] = {&item.whenAbsent, &item.whenNotText, &item.whenTextHasNeedle,
+                                     &item.whenPair[0], &item.whenPair[1], &item.whenPair[2],
+                                     &item.whenPair[3]};
+        for (const Finding* finding : findings) {
+            if ((finding->effects & effect) != 0) {
+                return true;
+            }
+        }
+        if (AnyFinding(item.nested, effect)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The stream-width limit, or 0 when the table has no stream-width row.
+int StreamLimit(std::span<const ReportItem> items)
+{
+    for (const ReportItem& item : items) {
+        if (item.probe == Probe::StreamWidth) {
+            return item.streamLimit;
+        }
+        if (const int nested = StreamLimit(item.nested); nested != 0) {
+            return nested;
+        }
+    }
+    return 0;
+}
+
+std::string Section(const CatalogueEntry& entry, const char* level)
+{
+    const ReportCheck& check = *entry.check;
+    std::string text = std::string(level) + " " + entry.heading + "\n\n";
+    text += "Checker: `" + std::string(entry.function) + "`.";
+    if (entry.exampleFolder != nullptr) {
+        text += " Examples: `" + std::string(entry.exampleFolder) + "/`.";
+    }
+    text += "\n\n";
+    if (check.objectName == nullptr) {
+        return text +
+               "Reads no check-info object. Passes whenever the database is ready and a text object is\n"
+               "given, and fails with no message otherwise; the text is never touched and the\n"
+               "warning flag is set to 0.\n\n";
+    }
+    text += "- Check-info object: " + Code(check.objectName) + ". Without it (or when the database\n"
+            "  is not ready, or the object's copy is not valid) the report fails with no message.\n";
+    text += check.emptiesText ? "- The text is emptied before anything else: it holds only this check's lines.\n"
+                              : "- Lines are appended after whatever the text held, unless a row replaces it.\n";
+    const int limit = StreamLimit(check.items);
+    text += limit != 0 ? "- Stream-width limit: " + std::to_string(limit) + " streams.\n"
+                       : "- No stream-width test: `STREAMS` is not read.\n";
+    text += AnyFinding(check.items, kWarn) ? "- Raises the warning flag where the kind says *warns*.\n"
+                                           : "- Never raises the warning flag.\n";
+    text += "\n| Row | Key | Looked up | Kind | Message |\n|---|---|---|---|---|\n";
+    std::vector<Row> rows;
+    int position = 0;
+    AddRows(check.items, "", 0, position, rows);
+    for (const Row& row : rows) {
+        text += "| " + row.label + " | " + row.key + " | " + row.lookedUp + " | " + row.kind + " | " +
+                row.message + " |\n";
+    }
+    return text + "\n";
+}
+
+std::string TypeSummary()
+{
+    std::string unchecked;
+    unsigned int type = 0;
+    for (; DispatchFor(type).known; ++type) {
+        if (DispatchFor(type).checker == nullptr) {
+            unchecked += (unchecked.empty() ? "" : ", ") + std::to_string(type);
+        }
+    }
+    return "## Types\n\n"
+           "- Types " + unchecked + " pass without a check, whatever the database holds: checked\n"
+           "  type written, warning flag and text untouched.\n"
+           "- Every other value (" + std::to_string(type) + " and above, and every negative value) fails: no check,\n"
+           "  no message, checked type not written.\n"
+           "- The types with a check below fail with no message when the database is not\n"
+           "  valid; the check itself also fails with no message when the database cannot be\n"
+           "  opened.\n\n";
+}
+
+}  // namespace
+
+std::string CatalogueText()
+{
+    std::string text = kIntroduction + TypeSummary();
+    for (const CatalogueEntry& entry : kReachable) {
+        text += Section(entry, "##");
+    }
+    text += "## Not reachable from a type\n\n"
+            "Built and tested, but no type value leads to these checks.\n\n";
+    for (const CatalogueEntry& entry : kUnreachable) {
+        text += Section(entry, "###");
+    }
+    return text;
+}

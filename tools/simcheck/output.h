@@ -1,0 +1,25 @@
+// What simcheck prints for a check: the plain form and the JSON form.
+#ifndef TOOLS_SIMCHECK_OUTPUT_H
+#define TOOLS_SIMCHECK_OUTPUT_H
+
+#include <optional>
+#include <string>
+
+struct CheckOutcome {
+    int result = 0;
+    int warnings = 0;
+    std::optional<int> checkedType;  // empty when the call did not write it
+    std::string messages;            // the text exactly as the library left it
+};
+
+// "pass" or "fail", the warnings, the checked type, then the messages.
+std::string FormatPlain(const CheckOutcome& outcome);
+
+// One JSON object on one line: result, warnings, checkedType, messages.
+std::string FormatJson(const CheckOutcome& outcome);
+
+// `text` with control characters written as escapes, so that an error
+// about any file name or document stays on one line.
+std::string OneLine(const std::string& text);
+
+#endif
