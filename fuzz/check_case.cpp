@@ -45,42 +45,22 @@ std::uint8_t ByteAt(std::span<const std::uint8_t> bytes, std::size_t index)
     return index < bytes.size() ? bytes[index] : 0;
 }
 
-// Values are filled in field by field: the stand-in does not export the
-// Value::Of... helpers from its shared library.
-standin::Value ValueOfKind(standin::Value::Kind kind)
-{
-    standin::Value value;
-    value.kind = kind;
-    return value;
-}
-
 standin::Value StreamsValue(const CheckCase& checkCase)
 {
-    using Kind = standin::Value::Kind;
-    standin::Value value;
     switch (checkCase.streams) {
     case StreamsKind::Text:
-        value = ValueOfKind(Kind::Text);
-        value.text = "FEED";
-        break;
+        return standin::Value::OfText("FEED");
     case StreamsKind::Number:
-        value = ValueOfKind(Kind::Number);
-        value.number = 1.0;
-        break;
+        return standin::Value::OfNumber(1.0);
     case StreamsKind::List:
-        value = ValueOfKind(Kind::List);
-        value.list.assign(checkCase.listLength, "S");
-        break;
+        return standin::Value::OfList(std::vector<std::string>(checkCase.listLength, "S"));
     case StreamsKind::HugeList:
-        value = ValueOfKind(Kind::List);
-        value.reportedLength = checkCase.hugeLength;
-        break;
+        return standin::Value::OfListLength(checkCase.hugeLength);
     case StreamsKind::Other:
     case StreamsKind::Absent:
-        value = ValueOfKind(Kind::Other);
         break;
     }
-    return value;
+    return standin::Value::OfOtherKind();
 }
 
 }  // namespace
@@ -151,7 +131,7 @@ standin::Document DocumentOf(const CheckCase& checkCase)
     standin::CheckInfo info;
     for (std::size_t i = 0; i < kCaseKeys.size(); ++i) {
         if (i < checkCase.keyPresent.size() && checkCase.keyPresent[i]) {
-            info.emplace(kCaseKeys[i], ValueOfKind(standin::Value::Kind::Number));
+            info.emplace(kCaseKeys[i], standin::Value::OfNumber(1.0));
         }
     }
     if (checkCase.streams != StreamsKind::Absent) {

@@ -15,6 +15,7 @@ ctest --preset coverage -j "${JOBS:-8}"
 
 gcovr --root . --object-directory build/coverage \
     --exclude-directories 'build/coverage/CMakeFiles/[0-9]' \
+    --exclude-directories 'build/coverage/tests/library/CMakeFiles/library_minimal_host_build\.dir' \
     --filter 'entry/' --filter 'checkers/' \
     --exclude-throw-branches \
     --html-details build/coverage/coverage.html \
