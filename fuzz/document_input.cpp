@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -30,11 +31,30 @@ Outcome OutcomeOf(Read read)
     }
 }
 
+// One file per process, so that runs side by side do not share it; removed
+// when the process ends.
+class Scratch {
+public:
+    Scratch()
+        : path_(std::filesystem::temp_directory_path() /
+                ("simreportcheck-fuzz-" + std::to_string(std::random_device{}()) + ".json"))
+    {
+    }
+    ~Scratch()
+    {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 const std::filesystem::path& ScratchFile()
 {
-    static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "simreportcheck-fuzz-document.json";
-    return path;
+    static const Scratch scratch;
+    return scratch.Path();
 }
 
 void RequireConsistent(const standin::Document& document)
