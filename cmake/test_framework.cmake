@@ -4,10 +4,23 @@ if(CMAKE_CROSSCOMPILING)
     set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-    add_library(GTest::gtest ALIAS gtest)
-    add_library(GTest::gtest_main ALIAS gtest_main)
-    add_library(GTest::gmock ALIAS gmock)
-    add_library(GTest::gmock_main ALIAS gmock_main)
+    if(MINGW)
+        # The win32 thread model has no std::mutex: GoogleTest gets the one
+        # class that needs it from us.
+        foreach(library gtest gtest_main gmock gmock_main)
+            target_compile_options(${library} PUBLIC
+                "SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/gtest_notification.h")
+        endforeach()
+    endif()
+    # Newer GoogleTest sources name their targets GTest:: themselves.
+    foreach(library gtest gtest_main gmock gmock_main)
+        if(NOT TARGET GTest::${library})
+            add_library(GTest::${library} ALIAS ${library})
+        endif()
+    endforeach()
+    # Listing the tests runs them under the emulator: leave that to CTest,
+    # after the build.
+    set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 else()
     find_package(GTest REQUIRED)
 endif()

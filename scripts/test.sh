@@ -14,3 +14,6 @@ stage "native build and tests"
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+
+stage "Windows DLL and tests under Wine"
+scripts/test-windows.sh

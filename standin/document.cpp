@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -330,6 +331,12 @@ Document ParseDocument(std::string_view json)
 
 Document LoadDocument(const std::string& path)
 {
+    // Windows refuses to open a folder at all, Linux only to read one: say
+    // the same on both.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw DocumentError("cannot read the file: it is a folder");
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw DocumentError("cannot open the file for reading");

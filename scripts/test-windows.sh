@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The Windows stage: cross builds the DLLs, simcheck and every test for 64-bit
+# Windows with mingw-w64 and runs the tests under Wine. simcheck.exe is
+# compared with the native simcheck of build/default, built here if need be.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 wine64)
+ensure_packages "${NATIVE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+# Installed, yet the tools must also be where the build looks for them.
+for tool in x86_64-w64-mingw32-g++-win32 x86_64-w64-mingw32-windres x86_64-w64-mingw32-objdump \
+            /usr/lib/wine/wine64; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "test-windows: $tool not found: install ${WINDOWS_PACKAGES[*]}" >&2
+        exit 1
+    fi
+done
+
+started=$SECONDS
+jobs=$(nproc)
+[ "$jobs" -le 8 ] || jobs=8
+
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs"
+cmake --preset windows -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$PWD/build/default"
+cmake --build --preset windows -j "$jobs"
+# One Wine server for the whole run: a program that starts while the last
+# one's server is shutting down has been seen to fail before it runs.
+export WINEPREFIX="$PWD/build/windows/wineprefix"
+mkdir -p "$WINEPREFIX"
+/usr/lib/wine/wineserver -p
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+# The Wine prefix, once: its first start takes seconds and talks on stderr.
+echo "Preparing the Wine prefix in build/windows/wineprefix ..."
+build/windows/wine-run.sh cmd /c exit
+ctest --preset windows -j "$jobs"
+echo "Windows stage took $((SECONDS - started)) s"

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs the build: the library's component holds the library, its header
+# and its CMake package and nothing of the stand-ins, which have a component
+# of their own. Then a host project builds against the installed package and
+# checks a report through it.
+# Usage: check_package.sh CXX CXX_FLAGS BUILD_DIR WORK_DIR LIBDIR ODB_FILE TEXT_FILE
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cxx=$1
+cxx_flags=$2
+build=$3
+work=$4
+libdir=$5
+odb_file=$6
+text_file=$7
+source "$here/host_project.sh"
+
+rm -rf "$work"
+mkdir -p "$work"
+cmake --install "$build" --prefix "$work/library" --component library >/dev/null
+cmake --install "$build" --prefix "$work/standin" --component standin >/dev/null
+cmake --install "$build" --prefix "$work/all" >/dev/null
+
+failed=0
+expect_files() {
+    local prefix=$1
+    shift
+    local file
+    for file in "$@"; do
+        if [ ! -e "$prefix/$file" ]; then
+            echo "$prefix/$file was not installed" >&2
+            failed=1
+        fi
+    done
+}
+expect_files "$work/library" include/simreportcheck/check_sim_report.h \
+    "$libdir/libsimreportcheck.so" \
+    "$libdir/cmake/simreportcheck/simreportcheck-config.cmake" \
+    "$libdir/cmake/simreportcheck/simreportcheck-config-version.cmake" \
+    "$libdir/cmake/simreportcheck/simreportcheck-targets.cmake"
+expect_files "$work/standin" include/standin-host/host/odb.h include/standin-host/host/text.h \
+    include/standin-host/standin/database.h include/standin-host/standin/document.h \
+    include/standin-host/standin/instrument.h "$libdir/$odb_file" "$libdir/$text_file"
+
+mixed=$(cd "$work/library" && find . -path '*kx*' -o -path '*standin*' -o -path './include/host*')
+if [ -n "$mixed" ]; then
+    echo "the library's component holds files of the stand-ins:" >&2
+    echo "$mixed" >&2
+    failed=1
+fi
+strays=$(cd "$work/standin" && find . -path '*simreportcheck*' -o -path './include/host*')
+if [ -n "$strays" ]; then
+    echo "the stand-ins' component holds files of the library or a bare include/host:" >&2
+    echo "$strays" >&2
+    failed=1
+fi
+[ "$failed" -eq 0 ] || exit 1
+
+build_and_run_host_project "$work/all/$libdir/cmake/simreportcheck" "$work/all/include/standin-host" \
+    "$work/all/$libdir/$odb_file" "$work/all/$libdir/$text_file" "$work/host_project"
+echo "installed package laid out as expected; the host project checked a report through it"
