@@ -82,10 +82,13 @@ void RunCheckCall(const CheckCall& call)
     try {
         result = CheckSimReport(kDatabaseId, databaseName, static_cast<KX_SIMULATOR_TYPE>(call.type),
                                 messages ? &*messages : nullptr, warnings, checkedType);
-    } catch (const standin::HostError&) {
+    } catch (const standin::HostError& error) {
         // Any other exception leaves the harness and counts as a crash.
         threw = true;
+        Require(error.OperationNumber() == call.throwAtOperation, "the host's exception arrived changed");
     }
+    Require(threw || call.throwAtOperation == 0 || standin::OperationsSoFar() < call.throwAtOperation,
+            "the host operation set to fail did fail, yet the call returned");
     standin::ThrowAtOperation(0);
     standin::ForgetDatabase(kDatabaseId);
 
@@ -115,7 +118,8 @@ void RunCheckCall(const CheckCall& call)
         Require(after == call.priorText, "the text changed although no checker that writes ran");
     }
     if (messages) {
-        Require(IsPriorTextPlusLines(call.priorText, after, threw), "the text holds a line that is not a report message");
+        Require(IsPriorTextPlusLines(call.priorText, after, threw),
+                "the text holds a line that is not a report message");
     }
     if (threw) {
         Require(checkedType == kTypeSeed || checkedType == call.type, "checkedType holds a value never passed");

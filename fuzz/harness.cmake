@@ -13,6 +13,8 @@ if(NOT TARGET fuzz_harness)
     # The library's objects linked in: a fuzz build cannot link the shared
     # library, whose undefined-symbol check fails on clang's sanitizer runtime.
     target_link_libraries(fuzz_harness PUBLIC simreportcheck_internal kxodb kxtext)
+    # CheckSimReport comes from the static library, not imported from a DLL.
+    target_compile_definitions(fuzz_harness PRIVATE SIMREPORTCHECK_BUILDING)
 
     add_executable(fuzz_write_seeds ${PROJECT_SOURCE_DIR}/fuzz/write_seeds.cpp)
     target_link_libraries(fuzz_write_seeds PRIVATE fuzz_harness)
