@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages "${NATIVE_PACKAGES[@]}" clang-14 libclang-rt-14-dev
 
-CHECK_RUNS=${CHECK_RUNS:-30000}
-DOCUMENT_RUNS=${DOCUMENT_RUNS:-15000}
+CHECK_RUNS=${CHECK_RUNS:-100000}
+DOCUMENT_RUNS=${DOCUMENT_RUNS:-50000}
 
 cmake --preset fuzz
 cmake --build --preset fuzz -j "${JOBS:-8}"
