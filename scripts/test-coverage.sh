@@ -13,11 +13,12 @@ cmake --build --preset coverage -j "${JOBS:-8}"
 find build/coverage -name '*.gcda' -delete
 ctest --preset coverage -j "${JOBS:-8}"
 
+# Only the objects that every test runs: other builds of the same sources
+# (the compile-only host test, the SDK package test) never run them all.
 gcovr --root . --object-directory build/coverage \
-    --exclude-directories 'build/coverage/CMakeFiles/[0-9]' \
-    --exclude-directories 'build/coverage/tests/library/CMakeFiles/library_minimal_host_build\.dir' \
     --filter 'entry/' --filter 'checkers/' \
     --exclude-throw-branches \
     --html-details build/coverage/coverage.html \
     --txt - --print-summary \
-    --fail-under-line 100 --fail-under-branch 100
+    --fail-under-line 100 --fail-under-branch 100 \
+    build/coverage/CMakeFiles/simreportcheck_objects.dir
