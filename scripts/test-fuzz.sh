@@ -26,12 +26,13 @@ for document in "${examples[@]}" tests/simcheck/good/* tests/simcheck/bad/*; do
 done
 
 # Runs one target on one corpus; the kept regression inputs of that corpus
-# are read as a second one.
+# are read as a second one, and further arguments go to libFuzzer.
 fuzz() {
     local target=$1 inputs=$2 runs=$3
+    shift 3
     local log=$build/$target.log
     echo "=== $target: $runs runs"
-    if ! "$build/fuzz/$target" -seed=1 -runs="$runs" -timeout=10 -rss_limit_mb=4096 \
+    if ! "$build/fuzz/$target" -seed=1 -runs="$runs" -timeout=10 -rss_limit_mb=4096 "$@" \
         -artifact_prefix="$artifacts/$inputs-" \
         "$corpus/$inputs" "tests/extra/fuzz-regressions/$inputs" >"$log" 2>&1; then
         grep -v '^#[0-9]' "$log" | tail -40 >&2
@@ -43,4 +44,4 @@ fuzz() {
 }
 
 fuzz fuzz_check_sim_report check "$CHECK_RUNS"
-fuzz fuzz_document document "$DOCUMENT_RUNS"
+fuzz fuzz_document document "$DOCUMENT_RUNS" -dict=fuzz/document.dict
