@@ -58,6 +58,8 @@ struct CheckCase {
     std::vector<bool> keyPresent;  // one per kCaseKeys entry
     unsigned int throwAtOperation = 0;  // 0: no fault
     std::string priorText;
+
+    bool operator==(const CheckCase& other) const = default;
 };
 
 CheckCase DecodeCheckCase(std::span<const std::uint8_t> bytes);
