@@ -49,7 +49,9 @@ bool Lookup(Walk& walk, const char* key)
 const Finding* Examine(const ReportItem& item, Walk& walk, bool& present)
 {
     present = false;
-    switch (item.probe) {
+    // Every enumerator has its case, so the switch's path past them all is
+    // never taken; each case's own lines show that it is reached.
+    switch (item.probe) {  // GCOVR_EXCL_BR_LINE
     case Probe::Key:
         present = Lookup(walk, item.key) ||
                   (item.alternateKey != nullptr && walk.info.GetValue(item.alternateKey, walk.slot) != 0);
@@ -81,7 +83,8 @@ const Finding* Examine(const ReportItem& item, Walk& walk, bool& present)
         present = true;
         return nullptr;
     }
-    return nullptr;
+    // Only for the compiler: every case above returns.
+    return nullptr;  // GCOVR_EXCL_LINE
 }
 
 // False when a stop item ended the walk.
