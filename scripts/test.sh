@@ -17,3 +17,12 @@ ctest --preset default
 
 stage "Windows DLL and tests under Wine"
 scripts/test-windows.sh
+
+stage "AddressSanitizer and UndefinedBehaviorSanitizer"
+scripts/test-sanitize.sh
+
+stage "coverage of entry/ and checkers/"
+scripts/test-coverage.sh
+
+stage "fuzzing"
+scripts/test-fuzz.sh
