@@ -16,7 +16,7 @@ ensure_packages() {
     fi
     echo "Installing ${missing[*]} ..." >&2
     apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
 # What the native build and its tests need.
