@@ -33,6 +33,7 @@ mkdir -p "$WINEPREFIX"
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 # The Wine prefix, once: its first start takes seconds and talks on stderr.
 echo "Preparing the Wine prefix in build/windows/wineprefix ..."
-build/windows/wine-run.sh cmd /c exit
-ctest --preset windows -j "$jobs"
+timeout 600 build/windows/wine-run.sh cmd /c exit
+# A Windows program that hangs under Wine fails its test instead of the run.
+ctest --preset windows -j "$jobs" --timeout 600
 echo "Windows stage took $((SECONDS - started)) s"
