@@ -242,7 +242,8 @@ CkxGenericObject* CkxODB::InstantiateObject(const char* objectName, int, const c
     data->valid = !IsListed(document.invalidObjects, objectName);
     state_->handedOut.reserve(state_->handedOut.size() + 1);
     auto* object = new CkxGenericObject(data.get(), state_);
-    data.release();
+    // The object owns its data from here on.
+    static_cast<void>(data.release());
     state_->handedOut.push_back(object);
     return object;
 }
