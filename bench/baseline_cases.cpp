@@ -7,7 +7,6 @@
 
 #include "standin/database.h"
 
-
 namespace {
 
 using standin::CheckInfo;
@@ -83,11 +82,25 @@ Document DorvikAllPresent()
     return HoldingOnly(kDorvikObject, std::move(info));
 }
 
-Document VarnoAllAbsent() { return HoldingOnly(kVarnoObject, {}); }
-Document RundoAllAbsent() { return HoldingOnly(kRundoObject, {}); }
-Document TesvanAllAbsent() { return HoldingOnly(kTesvanObject, {}); }
-Document DorvikAllAbsent() { return HoldingOnly(kDorvikObject, {}); }
+Document VarnoAllAbsent()
+{
+    return HoldingOnly(kVarnoObject, {});
+}
 
+Document RundoAllAbsent()
+{
+    return HoldingOnly(kRundoObject, {});
+}
+
+Document TesvanAllAbsent()
+{
+    return HoldingOnly(kTesvanObject, {});
+}
+
+Document DorvikAllAbsent()
+{
+    return HoldingOnly(kDorvikObject, {});
+}
 
 }  // namespace
 

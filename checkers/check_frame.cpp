@@ -57,8 +57,7 @@ const Finding* Examine(const ReportItem& item, Walk& walk, bool& present)
                   (item.alternateKey != nullptr && walk.info.GetValue(item.alternateKey, walk.slot) != 0);
         return present ? nullptr : &item.whenAbsent;
     case Probe::StreamWidth:
-        return CheckStreamWidth(item.streamLimit, &walk.info, &walk.messages) != 0 ? &item.whenAbsent
-                                                                                   : nullptr;
+        return CheckStreamWidth(item.streamLimit, &walk.info, &walk.messages) != 0 ? &item.whenAbsent : nullptr;
     case Probe::UnitsText: {
         if (!Lookup(walk, item.key)) {
             return &item.whenAbsent;
@@ -108,8 +107,7 @@ bool WalkItems(std::span<const ReportItem> items, Walk& walk)
 
 }  // namespace
 
-int RunReportCheck(const ReportCheck& check, CkxODB* database, CkxString* messages, int* warnings,
-                   int* wrongType)
+int RunReportCheck(const ReportCheck& check, CkxODB* database, CkxString* messages, int* warnings, int* wrongType)
 {
     *warnings = 0;
     CkxSlot slot(nullptr, KX_SLOT_ANY);

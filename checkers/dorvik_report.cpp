@@ -15,7 +15,8 @@ constexpr ReportItem kDistillationRows[] = {
      .whenPair = {{},
                   {},
                   {"Distillation Profile in molar basis and not mass.\n", kFatal},
-                  {"Molar and Mass based distillation profiles present.\n Please only use mass basis distillation profile\n",
+                  {"Molar and Mass based distillation profiles present.\n"
+                   " Please only use mass basis distillation profile\n",
                    kWarn}}},
 };
 

@@ -73,7 +73,6 @@ extern const ReportCheck kDorvikItemsReportCheck;
 // Runs `check` against the database: readiness, the check-info object, its
 // copy and the walk over the items. `wrongType` may be null when no item has
 // the kWrongType effect.
-int RunReportCheck(const ReportCheck& check, CkxODB* database, CkxString* messages, int* warnings,
-                   int* wrongType);
+int RunReportCheck(const ReportCheck& check, CkxODB* database, CkxString* messages, int* warnings, int* wrongType);
 
 #endif

@@ -5,8 +5,8 @@
 #include "host/odb.h"
 #include "host/text.h"
 
-int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType,
-                   CkxString* messages, int& warnings, KX_SIMULATOR_TYPE& checkedType)
+int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType, CkxString* messages,
+                   int& warnings, KX_SIMULATOR_TYPE& checkedType)
 {
     if (databaseName == nullptr && messages == nullptr) {
         return 0;

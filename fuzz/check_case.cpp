@@ -7,18 +7,49 @@ namespace {
 
 constexpr const char* kKeys[] = {
     // varno
-    "FLOWSHEET SECTION", "PHYSICAL PROPERTIES SECTION", "PHYSICAL PROPERTIES COMPONENTS", "BLOCK INFO",
-    "TOTAL STREAM PROPERTIES", "TOTAL MWMX", "TEMP", "PRES", "MASSVFRA", "MASSSFRA", "TOTAL VOLFLMX",
-    "MIXED SUBSTREAM PROPERTIES", "VAPOR PHASE", "VAPOR MWMX", "VAPOR CPMX", "VAPOR KMX", "VAPOR MUMX",
-    "LIQUID PHASE", "LIQUID VOLFLMX", "LIQUID MWMX", "LIQUID CPMX", "LIQUID MUMX", "LIQUID KMX",
+    "FLOWSHEET SECTION",
+    "PHYSICAL PROPERTIES SECTION",
+    "PHYSICAL PROPERTIES COMPONENTS",
+    "BLOCK INFO",
+    "TOTAL STREAM PROPERTIES",
+    "TOTAL MWMX",
+    "TEMP",
+    "PRES",
+    "MASSVFRA",
+    "MASSSFRA",
+    "TOTAL VOLFLMX",
+    "MIXED SUBSTREAM PROPERTIES",
+    "VAPOR PHASE",
+    "VAPOR MWMX",
+    "VAPOR CPMX",
+    "VAPOR KMX",
+    "VAPOR MUMX",
+    "LIQUID PHASE",
+    "LIQUID VOLFLMX",
+    "LIQUID MWMX",
+    "LIQUID CPMX",
+    "LIQUID MUMX",
+    "LIQUID KMX",
     "LIQUID SIGMAMX",
     // rundo
-    "RUNDO BUILD NUMBER", "RUNDO VERSION", "SPECIFICATION CHECK", "FEED CHECK", "COMPONENT MASS FRAC",
-    "VAPOR CHECK", "VAPOR VISCOSITY", "LIGHT LIQUID CHECK", "LIGHT LIQUID VISCOSITY",
-    "LIGHT LIQUID SURFACE TENSION", "HEAVY LIQUID CHECK", "HEAVY LIQUID VISCOSITY",
+    "RUNDO BUILD NUMBER",
+    "RUNDO VERSION",
+    "SPECIFICATION CHECK",
+    "FEED CHECK",
+    "COMPONENT MASS FRAC",
+    "VAPOR CHECK",
+    "VAPOR VISCOSITY",
+    "LIGHT LIQUID CHECK",
+    "LIGHT LIQUID VISCOSITY",
+    "LIGHT LIQUID SURFACE TENSION",
+    "HEAVY LIQUID CHECK",
+    "HEAVY LIQUID VISCOSITY",
     "HEAVY LIQUID SURFACE TENSION",
     // tesvan
-    "OUTPUT INDEX CHECK", "COMPONENT DATA", "WEIGHT RATES", "STREAM SUMMARY",
+    "OUTPUT INDEX CHECK",
+    "COMPONENT DATA",
+    "WEIGHT RATES",
+    "STREAM SUMMARY",
 };
 
 constexpr int kTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, -1, INT_MIN, INT_MAX};
@@ -111,9 +142,8 @@ std::vector<std::uint8_t> EncodeCheckCase(const CheckCase& checkCase)
             bytes[kKeyBitsAt + i / 8] |= static_cast<std::uint8_t>(1u << (i % 8));
         }
     }
-    bytes[kFaultAt] = checkCase.throwAtOperation == 0
-                          ? 0
-                          : static_cast<std::uint8_t>(checkCase.throwAtOperation + kFaultBase);
+    bytes[kFaultAt] =
+        checkCase.throwAtOperation == 0 ? 0 : static_cast<std::uint8_t>(checkCase.throwAtOperation + kFaultBase);
     bytes.insert(bytes.end(), checkCase.priorText.begin(), checkCase.priorText.end());
     return bytes;
 }

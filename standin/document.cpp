@@ -197,8 +197,7 @@ Value ReadValue(const Json& value, const std::string& field)
         return Value::OfList(std::move(entries));
     }
     default:
-        Fail(field, std::string("must be a string, number, true, list of strings or null, not ") +
-                        value.type_name());
+        Fail(field, std::string("must be a string, number, true, list of strings or null, not ") + value.type_name());
     }
 }
 
@@ -317,8 +316,7 @@ Document ParseDocument(std::string_view json)
             Fail(Quoted(field), "unknown field");
         }
     }
-    document.invalidObjects =
-        ReadNames(root.value("invalid_objects", noNames), "invalid_objects", document.objects);
+    document.invalidObjects = ReadNames(root.value("invalid_objects", noNames), "invalid_objects", document.objects);
     document.unavailableObjects =
         ReadNames(root.value("unavailable_objects", noNames), "unavailable_objects", document.objects);
     for (const std::string& name : document.invalidObjects) {

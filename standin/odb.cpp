@@ -114,8 +114,7 @@ int CkxValueObject::GetValue(const char* key, CkxSlot&)
     return 0;
 }
 
-CkxGenericObject::CkxGenericObject(const KxObjectData* data, KxDatabaseState* owner)
-    : data_(data), owner_(owner)
+CkxGenericObject::CkxGenericObject(const KxObjectData* data, KxDatabaseState* owner) : data_(data), owner_(owner)
 {
     standin::NoteConstructed(standin::HostClass::GenericObject);
 }

@@ -20,10 +20,10 @@ TEST(RundoReportWithoutWrongTypeFlag, ReportsTheWrongSimulatorAndFails)
 {
     standin::Document document;
     standin::CheckInfo& info = document.objects["__initial_rundo_report_check_info__"];
-    for (const char* key : {"SPECIFICATION CHECK", "FEED CHECK", "COMPONENT MASS FRAC", "VAPOR CHECK",
-                            "VAPOR VISCOSITY", "LIGHT LIQUID CHECK", "LIGHT LIQUID VISCOSITY",
-                            "LIGHT LIQUID SURFACE TENSION", "HEAVY LIQUID CHECK", "HEAVY LIQUID VISCOSITY",
-                            "HEAVY LIQUID SURFACE TENSION"}) {
+    for (const char* key :
+         {"SPECIFICATION CHECK", "FEED CHECK", "COMPONENT MASS FRAC", "VAPOR CHECK", "VAPOR VISCOSITY",
+          "LIGHT LIQUID CHECK", "LIGHT LIQUID VISCOSITY", "LIGHT LIQUID SURFACE TENSION", "HEAVY LIQUID CHECK",
+          "HEAVY LIQUID VISCOSITY", "HEAVY LIQUID SURFACE TENSION"}) {
         info[key] = standin::Value::OfNumber(1.0);
     }
     info["STREAMS"] = standin::Value::OfList({"FEED", "TOP"});

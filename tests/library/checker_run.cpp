@@ -74,8 +74,8 @@ CheckerOutcome RunChecker(const DirectChecker& checker, const CheckerSetup& setu
             text.emplace(setup.text.c_str());
         }
         standin::StartRecording();
-        outcome.result = checker(database ? &*database : nullptr, text ? &*text : nullptr, &outcome.warnings,
-                                 &outcome.wrongType);
+        outcome.result =
+            checker(database ? &*database : nullptr, text ? &*text : nullptr, &outcome.warnings, &outcome.wrongType);
         standin::StopRecording();
         outcome.calls = standin::RecordedCalls();
         if (text) {

@@ -80,8 +80,8 @@ standin::CheckInfo CompleteTesvanInfo()
 
 standin::CheckInfo CompleteDorvikInfo()
 {
-    standin::CheckInfo info = Present({"OVERALL CHECK", "COMPONENT NAME", "EQUIPMENT NAME", "DISTIL PRESENT",
-                                       "MASS PROFILE"});
+    standin::CheckInfo info =
+        Present({"OVERALL CHECK", "COMPONENT NAME", "EQUIPMENT NAME", "DISTIL PRESENT", "MASS PROFILE"});
     info["STREAMS"] = Streams(5);
     info["FLOW UNITS"] = standin::Value::OfText("kg/h");
     return info;

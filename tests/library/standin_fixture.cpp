@@ -152,8 +152,7 @@ std::vector<std::string> CallsMatching(const std::vector<standin::HostCall>& cal
         const bool matches = std::any_of(prefixes.begin(), prefixes.end(),
                                          [&](const char* prefix) { return call.operation.starts_with(prefix); });
         if (matches) {
-            narrowed.push_back(call.argument.empty() ? call.operation
-                                                     : call.operation + " " + call.argument);
+            narrowed.push_back(call.argument.empty() ? call.operation : call.operation + " " + call.argument);
         }
     }
     return narrowed;

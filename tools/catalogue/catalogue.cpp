@@ -159,10 +159,10 @@ std::vector<std::string> StreamWidthCases(int limit)
     const std::vector<std::string> widest(names.begin(), names.end() - 1);
     return {
         "absent: " + SampleOutcome(SampleStreamWidth(limit, std::nullopt)),
-        "a list of " + std::to_string(limit) + " names: " +
-            SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::List, widest))),
-        "a list of " + std::to_string(limit + 1) + " names: " +
-            SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::List, names))),
+        "a list of " + std::to_string(limit) +
+            " names: " + SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::List, widest))),
+        "a list of " + std::to_string(limit + 1) +
+            " names: " + SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::List, names))),
         "a single text or number: " + SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::Text))),
         "`null`: " + SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::Other))),
     };
@@ -223,8 +223,7 @@ Row Describe(const ReportItem& item)
     }
     case Probe::KeyPair: {
         // whenPair is indexed by 2 * first present + second present.
-        const std::string cases[4] = {"neither", "only " + Code(item.alternateKey), "only " + Code(item.key),
-                                      "both"};
+        const std::string cases[4] = {"neither", "only " + Code(item.alternateKey), "only " + Code(item.key), "both"};
         std::vector<std::string> lines;
         lines.reserve(4);
         for (int i = 0; i < 4; ++i) {
@@ -271,9 +270,8 @@ void AddRows(std::span<const ReportItem> items, const std::string& parent, int d
 bool AnyFinding(std::span<const ReportItem> items, unsigned int effect)
 {
     for (const ReportItem& item : items) {
-        const Finding* findings[] = {&item.whenAbsent, &item.whenNotText, &item.whenTextHasNeedle,
-                                     &item.whenPair[0], &item.whenPair[1], &item.whenPair[2],
-                                     &item.whenPair[3]};
+        const Finding* findings[] = {&item.whenAbsent,  &item.whenNotText, &item.whenTextHasNeedle, &item.whenPair[0],
+                                     &item.whenPair[1], &item.whenPair[2], &item.whenPair[3]};
         for (const Finding* finding : findings) {
             if ((finding->effects & effect) != 0) {
                 return true;
@@ -315,8 +313,8 @@ std::string Section(const CatalogueEntry& entry, const char* level)
                "given, and fails with no message otherwise; the text is never touched and the\n"
                "warning flag is set to 0.\n\n";
     }
-    text += "- Check-info object: " + Code(check.objectName) + ". Without it (or when the database\n"
-            "  is not ready, or the object's copy is not valid) the report fails with no message.\n";
+    text += "- Check-info object: " + Code(check.objectName) + ". Without it (or when the database\n";
+    text += "  is not ready, or the object's copy is not valid) the report fails with no message.\n";
     text += check.emptiesText ? "- The text is emptied before anything else: it holds only this check's lines.\n"
                               : "- Lines are appended after whatever the text held, unless a row replaces it.\n";
     const int limit = StreamLimit(check.items);
@@ -329,8 +327,8 @@ std::string Section(const CatalogueEntry& entry, const char* level)
     int position = 0;
     AddRows(check.items, "", 0, position, rows);
     for (const Row& row : rows) {
-        text += "| " + row.label + " | " + row.key + " | " + row.lookedUp + " | " + row.kind + " | " +
-                row.message + " |\n";
+        text +=
+            "| " + row.label + " | " + row.key + " | " + row.lookedUp + " | " + row.kind + " | " + row.message + " |\n";
     }
     return text + "\n";
 }
@@ -344,11 +342,12 @@ std::string TypeSummary()
             unchecked += (unchecked.empty() ? "" : ", ") + std::to_string(type);
         }
     }
-    return "## Types\n\n"
-           "- Types " + unchecked + " pass without a check, whatever the database holds: checked\n"
-           "  type written, warning flag and text untouched.\n"
-           "- Every other value (" + std::to_string(type) + " and above, and every negative value) fails: no check,\n"
-           "  no message, checked type not written.\n"
+    std::string text = "## Types\n\n";
+    text += "- Types " + unchecked + " pass without a check, whatever the database holds: checked\n";
+    text += "  type written, warning flag and text untouched.\n";
+    text += "- Every other value (" + std::to_string(type) + " and above, and every negative value) fails: no check,\n";
+    text += "  no message, checked type not written.\n";
+    return text +
            "- The types with a check below fail with no message when the database is not\n"
            "  valid; the check itself also fails with no message when the database cannot be\n"
            "  opened.\n\n";
@@ -362,8 +361,9 @@ std::string CatalogueText()
     for (const CatalogueEntry& entry : kReachable) {
         text += Section(entry, "##");
     }
-    text += "## Not reachable from a type\n\n"
-            "Built and tested, but no type value leads to these checks.\n\n";
+    text +=
+        "## Not reachable from a type\n\n"
+        "Built and tested, but no type value leads to these checks.\n\n";
     for (const CatalogueEntry& entry : kUnreachable) {
         text += Section(entry, "###");
     }

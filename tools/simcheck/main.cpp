@@ -13,8 +13,8 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
+#  include <fcntl.h>
+#  include <io.h>
 #endif
 
 namespace {
@@ -64,8 +64,8 @@ CheckOutcome RunCheck(const Arguments& arguments)
     int warnings = 0;
     KX_SIMULATOR_TYPE checkedType = kNotWritten;
     CheckOutcome outcome;
-    outcome.result = CheckSimReport(0, databaseName.data(), static_cast<KX_SIMULATOR_TYPE>(arguments.type),
-                                    &messages, warnings, checkedType);
+    outcome.result = CheckSimReport(0, databaseName.data(), static_cast<KX_SIMULATOR_TYPE>(arguments.type), &messages,
+                                    warnings, checkedType);
     outcome.warnings = warnings;
     if (checkedType != kNotWritten) {
         outcome.checkedType = static_cast<int>(checkedType);

@@ -19,8 +19,7 @@ std::string FormatJson(const CheckOutcome& outcome)
     // text needs the library's escaping.
     const std::string messages =
         nlohmann::json(outcome.messages).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return "{\"result\": " + std::to_string(outcome.result) +
-           ", \"warnings\": " + std::to_string(outcome.warnings) +
+    return "{\"result\": " + std::to_string(outcome.result) + ", \"warnings\": " + std::to_string(outcome.warnings) +
            ", \"checkedType\": " + (outcome.checkedType ? std::to_string(*outcome.checkedType) : "null") +
            ", \"messages\": " + messages + "}\n";
 }
