@@ -21,3 +21,6 @@ ensure_packages() {
 
 # What the native build and its tests need.
 NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
+
+# What the lint stage needs besides the native build's packages.
+LINT_PACKAGES=(git clang-format-14 clang-tidy-14)
