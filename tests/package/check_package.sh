@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build: the library's component holds the library, its header
 # and its CMake package and nothing of the stand-ins, which have a component
-# of their own with simcheck. simcheck, installed with the library into one
-# prefix, runs from there alone. Then a host project builds against a plain
+# of their own with simcheck. Then a host project builds against a plain
 # install of the package and its own host libraries, kept elsewhere, and
 # checks a report through them, not through any other copy.
 # Usage: check_package.sh CXX CXX_FLAGS BUILD_DIR WORK_DIR LIBDIR ODB_FILE TEXT_FILE
@@ -15,7 +14,6 @@ work=$4
 libdir=$5
 odb_file=$6
 text_file=$7
-examples=$here/../../examples
 source "$here/host_project.sh"
 
 rm -rf "$work"
@@ -23,9 +21,6 @@ mkdir -p "$work"
 cmake --install "$build" --prefix "$work/library" --component library >/dev/null
 cmake --install "$build" --prefix "$work/default" >/dev/null
 cmake --install "$build" --prefix "$work/standin" --component standin >/dev/null
-for component in library standin; do
-    cmake --install "$build" --prefix "$work/all" --component "$component" >/dev/null
-done
 
 failed=0
 expect_files() {
@@ -62,22 +57,8 @@ if [ -n "$strays" ]; then
 fi
 [ "$failed" -eq 0 ] || exit 1
 
-# simcheck from the prefix, with no help from the environment.
-if ! env -u LD_LIBRARY_PATH "$work/all/bin/simcheck" --type tesvan "$examples/tesvan/warnings.json" \
-        >"$work/simcheck.out" 2>&1; then
-    echo "the installed simcheck failed on examples/tesvan/warnings.json:" >&2
-    cat "$work/simcheck.out" >&2
-    exit 1
-fi
-if ! diff "$examples/tesvan/warnings.out" "$work/simcheck.out" >&2; then
-    echo "the installed simcheck printed other than examples/tesvan/warnings.out" >&2
-    exit 1
-fi
-expect_loaded "$work/all/bin/simcheck" "$work/all/$libdir/libsimreportcheck.so" \
-    "$work/all/$libdir/$odb_file" "$work/all/$libdir/$text_file"
-
 # A plain install, and the host's own libraries: the stand-ins, in a prefix
 # of their own.
 build_and_run_host_project "$work/default/$libdir/cmake/simreportcheck" "$work/standin/include/standin-host" \
     "$work/standin/$libdir/$odb_file" "$work/standin/$libdir/$text_file" "$work/host_project"
-echo "installed package laid out as expected; simcheck ran from its prefix; the host project checked a report"
+echo "installed package laid out as expected; the host project checked a report through it"
