@@ -7,13 +7,17 @@
 #   <component>: the build keeps a copy of its debug information in
 #   <binary>.debug, the installed binary is stripped and carries a
 #   .gnu_debuglink to that file, and `debug` installs it beside the binary.
-#   (ELF and mingw PE alike, through the toolchain's objcopy.) An edition
-#   that links a PDB instead installs it into the same component:
-#     install(FILES $<TARGET_PDB_FILE:<target>> DESTINATION <destination>
-#             COMPONENT ${simreportcheck_debug_component} EXCLUDE_FROM_ALL)
+#   (ELF and mingw PE alike, through the toolchain's objcopy.) With MSVC's
+#   ABI the debug information is the PDB that the linker writes when asked
+#   (/DEBUG /PDB): `debug` installs it, and the binary stays as linked.
 set(simreportcheck_debug_component debug)
 
 function(simreportcheck_install_debug_files target destination component)
+    if(MSVC OR CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC")
+        install(FILES $<TARGET_PDB_FILE:${target}> DESTINATION ${destination}
+            COMPONENT ${simreportcheck_debug_component} EXCLUDE_FROM_ALL OPTIONAL)
+        return()
+    endif()
     if(NOT CMAKE_OBJCOPY)
         message(FATAL_ERROR "No objcopy found: it splits the debug information off ${target}")
     endif()
