@@ -1,4 +1,4 @@
-#include "checker_run.h"
+#include "tests/library/checker_run.h"
 
 #include "checkers/report_checkers.h"
 
@@ -75,7 +75,7 @@ CheckerOutcome RunChecker(const DirectChecker& checker, const CheckerSetup& setu
         }
         standin::StartRecording();
         outcome.result = checker(database ? &*database : nullptr, text ? &*text : nullptr, &outcome.warnings,
-                                 &outcome.wrongType);
+                                 setup.withWrongType ? &outcome.wrongType : nullptr);
         standin::StopRecording();
         outcome.calls = standin::RecordedCalls();
         if (text) {

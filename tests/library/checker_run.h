@@ -3,7 +3,7 @@
 #ifndef TESTS_LIBRARY_CHECKER_RUN_H
 #define TESTS_LIBRARY_CHECKER_RUN_H
 
-#include "standin_fixture.h"
+#include "tests/library/standin_fixture.h"
 
 #include <functional>
 #include <string>
@@ -26,6 +26,8 @@ struct CheckerSetup {
     standin::Document document;
     bool withDatabase = true;
     bool withText = true;
+    // The rundo checker may be given no wrongType flag.
+    bool withWrongType = true;
     // The entry point opens a closed database before any checker runs.
     bool openFirst = true;
     std::string text = "Earlier line.\n";

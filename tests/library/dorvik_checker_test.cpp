@@ -1,7 +1,7 @@
 // CheckDorvikReport, which stops once the database is ready, and
 // CheckDorvikReportItems, the complete dorvik table that no type reaches.
-#include "checker_run.h"
-#include "report_objects.h"
+#include "tests/library/checker_run.h"
+#include "tests/library/report_objects.h"
 
 #include <gtest/gtest.h>
 

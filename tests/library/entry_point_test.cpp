@@ -1,8 +1,8 @@
 // CheckSimReport as a host calls it, through the shared library: the
 // argument test, the database's life cycle, the dispatch by type, and the
 // outputs written only when they should be.
-#include "report_objects.h"
-#include "standin_fixture.h"
+#include "tests/library/report_objects.h"
+#include "tests/library/standin_fixture.h"
 
 #include "entry/check_sim_report.h"
 

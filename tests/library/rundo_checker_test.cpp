@@ -1,8 +1,8 @@
 // CheckRundoReport and CheckPelgoReport, its twin of the same build: the
 // version row and wrongType, limit 4, the silent soft rows, and lines that
 // follow whatever the text held.
-#include "checker_run.h"
-#include "report_objects.h"
+#include "tests/library/checker_run.h"
+#include "tests/library/report_objects.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,8 @@ std::vector<Twin> Twins()
     };
 }
 
-CheckerOutcome RunTwin(const Twin& twin, const standin::CheckInfo& info, int streams, int wrongTypeBefore)
+CheckerOutcome RunTwin(const Twin& twin, const standin::CheckInfo& info, int streams, int wrongTypeBefore,
+                       bool withWrongType = true)
 {
     standin::CheckInfo withStreams = info;
     if (withStreams.count("STREAMS") != 0) {
@@ -112,6 +113,7 @@ CheckerOutcome RunTwin(const Twin& twin, const standin::CheckInfo& info, int str
     setup.document = DocumentWith(twin.object, withStreams);
     setup.text = kEarlier;
     setup.wrongType = wrongTypeBefore;
+    setup.withWrongType = withWrongType;
     return RunChecker(twin.checker, setup);
 }
 
@@ -144,6 +146,7 @@ TEST_F(RundoCheckerTest, VersionRowFailsOnlyWithoutItsOwnVersionKeys)
         int wrongType;
         std::string appended;
         std::vector<std::string> versionLookups;
+        bool withWrongType = true;
     };
     const std::vector<Twin> twins = Twins();
     const Twin* rundo = &twins[0];
@@ -154,6 +157,8 @@ TEST_F(RundoCheckerTest, VersionRowFailsOnlyWithoutItsOwnVersionKeys)
          {"RUNDO BUILD NUMBER"}},
         {"rundo: version only", rundo, {"RUNDO VERSION"}, 0, 0, "", {"RUNDO BUILD NUMBER", "RUNDO VERSION"}},
         {"rundo: neither", rundo, {}, 1, 1, "Incorrect simulator type.\n", {"RUNDO BUILD NUMBER", "RUNDO VERSION"}},
+        {"rundo: neither, and no wrongType flag: still reported and fatal", rundo, {}, 1, 0,
+         "Incorrect simulator type.\n", {"RUNDO BUILD NUMBER", "RUNDO VERSION"}, false},
         {"rundo: only the pelgo key", rundo, {"PELGO VERSION"}, 1, 1, "Incorrect simulator type.\n",
          {"RUNDO BUILD NUMBER", "RUNDO VERSION"}},
         {"pelgo: its version", pelgo, {"PELGO VERSION"}, 0, 0, "", {"PELGO VERSION"}},
@@ -167,7 +172,7 @@ TEST_F(RundoCheckerTest, VersionRowFailsOnlyWithoutItsOwnVersionKeys)
         for (const std::string& key : version.versionKeys) {
             info[key] = Value::OfText("1.0");
         }
-        const CheckerOutcome outcome = RunTwin(*version.twin, info, 4, 0);
+        const CheckerOutcome outcome = RunTwin(*version.twin, info, 4, 0, version.withWrongType);
         EXPECT_EQ(outcome.result, version.result);
         EXPECT_EQ(outcome.warnings, 0);
         EXPECT_EQ(outcome.wrongType, version.wrongType);

@@ -1,6 +1,6 @@
 // CheckStreamWidth on every form a "STREAMS" value takes, under limits from
 // INT_MIN to INT_MAX.
-#include "standin_fixture.h"
+#include "tests/library/standin_fixture.h"
 
 #include "checkers/report_checkers.h"
 

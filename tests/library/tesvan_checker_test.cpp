@@ -1,7 +1,7 @@
 // CheckTesvanReport: the stop row that replaces the whole text, the warning
 // rows, and no stream-width test.
-#include "checker_run.h"
-#include "report_objects.h"
+#include "tests/library/checker_run.h"
+#include "tests/library/report_objects.h"
 
 #include <gtest/gtest.h>
 

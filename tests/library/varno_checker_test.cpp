@@ -1,7 +1,7 @@
 // CheckVarnoReport: its table in order, its gates, the stream-width row with
 // limit 5, and the text it empties before it asks the database anything.
-#include "checker_run.h"
-#include "report_objects.h"
+#include "tests/library/checker_run.h"
+#include "tests/library/report_objects.h"
 
 #include <gtest/gtest.h>
 
