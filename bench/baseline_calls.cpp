@@ -136,45 +136,21 @@ int Entry(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulat
     return fatal == 0 ? 1 : 0;
 }
 
-int VarnoAllPresent(CkxODB& database, CkxString& messages, int& warnings)
+// A check of a complete report.
+template <const reportfacts::ReportFacts& report, const auto& keys>
+int AllPresent(CkxODB& database, CkxString& messages, int& warnings)
 {
-    OpenedObject object(database, reportfacts::kVarno.objectName, warnings, &messages);
-    LookUpEvery<reportfacts::kVarnoKeys>(object);
+    OpenedObject object(database, report.objectName, warnings, report.emptiesText ? &messages : nullptr);
+    LookUpEvery<keys>(object);
     return 0;
 }
 
-int VarnoAllAbsent(CkxODB& database, CkxString& messages, int& warnings)
+// A check of an object that holds no key.
+template <const reportfacts::ReportFacts& report, const auto& keys>
+int AllAbsent(CkxODB& database, CkxString& messages, int& warnings)
 {
-    OpenedObject object(database, reportfacts::kVarno.objectName, warnings, &messages);
-    FindTopRowsAbsent<reportfacts::kVarnoKeys>(object, messages, warnings);
-    return 1;
-}
-
-int RundoAllPresent(CkxODB& database, CkxString&, int& warnings)
-{
-    OpenedObject object(database, reportfacts::kRundo.objectName, warnings);
-    LookUpEvery<reportfacts::kRundoKeys>(object);
-    return 0;
-}
-
-int RundoAllAbsent(CkxODB& database, CkxString& messages, int& warnings)
-{
-    OpenedObject object(database, reportfacts::kRundo.objectName, warnings);
-    FindTopRowsAbsent<reportfacts::kRundoKeys>(object, messages, warnings);
-    return 1;
-}
-
-int TesvanAllPresent(CkxODB& database, CkxString&, int& warnings)
-{
-    OpenedObject object(database, reportfacts::kTesvan.objectName, warnings);
-    LookUpEvery<reportfacts::kTesvanKeys>(object);
-    return 0;
-}
-
-int TesvanAllAbsent(CkxODB& database, CkxString& messages, int& warnings)
-{
-    OpenedObject object(database, reportfacts::kTesvan.objectName, warnings);
-    FindTopRowsAbsent<reportfacts::kTesvanKeys>(object, messages, warnings);
+    OpenedObject object(database, report.objectName, warnings, report.emptiesText ? &messages : nullptr);
+    FindTopRowsAbsent<keys>(object, messages, warnings);
     return 1;
 }
 
@@ -189,10 +165,17 @@ int Dorvik(CkxODB& database, CkxString&, int& warnings)
 
 }  // namespace
 
-const SimReportCall kVarnoAllPresentBaseline = Entry<VarnoAllPresent>;
-const SimReportCall kVarnoAllAbsentBaseline = Entry<VarnoAllAbsent>;
-const SimReportCall kRundoAllPresentBaseline = Entry<RundoAllPresent>;
-const SimReportCall kRundoAllAbsentBaseline = Entry<RundoAllAbsent>;
-const SimReportCall kTesvanAllPresentBaseline = Entry<TesvanAllPresent>;
-const SimReportCall kTesvanAllAbsentBaseline = Entry<TesvanAllAbsent>;
+using reportfacts::kRundo;
+using reportfacts::kRundoKeys;
+using reportfacts::kTesvan;
+using reportfacts::kTesvanKeys;
+using reportfacts::kVarno;
+using reportfacts::kVarnoKeys;
+
+const SimReportCall kVarnoAllPresentBaseline = Entry<AllPresent<kVarno, kVarnoKeys>>;
+const SimReportCall kVarnoAllAbsentBaseline = Entry<AllAbsent<kVarno, kVarnoKeys>>;
+const SimReportCall kRundoAllPresentBaseline = Entry<AllPresent<kRundo, kRundoKeys>>;
+const SimReportCall kRundoAllAbsentBaseline = Entry<AllAbsent<kRundo, kRundoKeys>>;
+const SimReportCall kTesvanAllPresentBaseline = Entry<AllPresent<kTesvan, kTesvanKeys>>;
+const SimReportCall kTesvanAllAbsentBaseline = Entry<AllAbsent<kTesvan, kTesvanKeys>>;
 const SimReportCall kDorvikBaseline = Entry<Dorvik>;

@@ -12,8 +12,13 @@ namespace librarytest {
 namespace {
 
 const std::string kEarlier = "Line from before the check.\n";
-const std::vector<std::string> kEveryLookup = {"OUTPUT INDEX CHECK", "COMPONENT DATA", "WEIGHT RATES",
-                                               "STREAM SUMMARY"};
+const std::vector<std::string> kEveryLookup = reportfacts::Lookups(reportfacts::kTesvan);
+
+// The lines of the keys, in the order given.
+std::string Lines(const std::vector<std::string>& keys)
+{
+    return reportfacts::LinesOf(reportfacts::kTesvan, keys);
+}
 
 struct TesvanCase {
     const char* name;
@@ -28,20 +33,17 @@ class TesvanCheckerTest : public StandinTest {};
 
 TEST_F(TesvanCheckerTest, StopsAtAMissingOutputIndexAndOtherwiseAppends)
 {
-    const std::string stopLine = "Output Index missing from report.\n";
+    const std::string stopLine = Lines({"OUTPUT INDEX CHECK"});
+    const std::vector<std::string> afterStop = {"COMPONENT DATA", "WEIGHT RATES", "STREAM SUMMARY"};
     const std::vector<TesvanCase> cases = {
         {"every key present", {}, 0, 0, kEarlier},
         {"output index absent, the rest present", {"OUTPUT INDEX CHECK"}, 1, 0, stopLine, {"OUTPUT INDEX CHECK"}},
         {"output index absent, the rest absent too", kEveryLookup, 1, 0, stopLine, {"OUTPUT INDEX CHECK"}},
         {"component data and weight rates absent", {"COMPONENT DATA", "WEIGHT RATES"}, 0, 1,
-         kEarlier + "Component information missing from report.\n"
-                    "Component flowrate information missing from report.\n"},
+         kEarlier + Lines({"COMPONENT DATA", "WEIGHT RATES"})},
         {"stream summary absent: fatal and a warning", {"STREAM SUMMARY"}, 1, 1,
-         kEarlier + "Stream information missing from report.\n"},
-        {"everything after the output index absent", {"COMPONENT DATA", "WEIGHT RATES", "STREAM SUMMARY"}, 1, 1,
-         kEarlier + "Component information missing from report.\n"
-                    "Component flowrate information missing from report.\n"
-                    "Stream information missing from report.\n"},
+         kEarlier + Lines({"STREAM SUMMARY"})},
+        {"everything after the output index absent", afterStop, 1, 1, kEarlier + Lines(afterStop)},
     };
     for (const TesvanCase& tesvan : cases) {
         SCOPED_TRACE(tesvan.name);

@@ -18,7 +18,12 @@ void AddOnce(std::vector<std::string>& list, const std::string& entry)
 
 std::string WidthLine(int limit)
 {
-    return "Width of stream report section greater than " + std::to_string(limit) + " streams.\n";
+    return WidthLineReading(std::to_string(limit));
+}
+
+std::string WidthLineReading(std::string_view decimal)
+{
+    return "Width of stream report section greater than " + std::string(decimal) + " streams.\n";
 }
 
 const KeyFact& FactOf(const ReportFacts& report, std::string_view key)
@@ -33,10 +38,10 @@ const KeyFact& FactOf(const ReportFacts& report, std::string_view key)
     std::abort();
 }
 
-std::string LinesOf(const ReportFacts& report, std::initializer_list<std::string_view> keys)
+std::string LinesOf(const ReportFacts& report, const std::vector<std::string>& keys)
 {
     std::string lines;
-    for (const std::string_view key : keys) {
+    for (const std::string& key : keys) {
         lines += FactOf(report, key).message;
     }
     return lines;

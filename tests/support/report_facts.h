@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstddef>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -199,12 +198,14 @@ inline constexpr const ReportFacts* kCheckedReports[] = {&kVarno, &kDorvik, &kRu
 
 // "Width of stream report section greater than 5 streams.\n" for 5.
 std::string WidthLine(int limit);
+// The same line around the limit's decimal text.
+std::string WidthLineReading(std::string_view decimal);
 
 // The fact of `key`; a key the report does not have is a mistake in the test
 // and ends the program.
 const KeyFact& FactOf(const ReportFacts& report, std::string_view key);
 // The lines the keys' absence writes, in the order given.
-std::string LinesOf(const ReportFacts& report, std::initializer_list<std::string_view> keys);
+std::string LinesOf(const ReportFacts& report, const std::vector<std::string>& keys);
 
 // The keys looked up on a complete report, in order.
 std::vector<std::string> Lookups(const ReportFacts& report);
