@@ -4,6 +4,7 @@
 #define TESTS_LIBRARY_CHECKER_RUN_H
 
 #include "tests/library/standin_fixture.h"
+#include "tests/support/report_facts.h"
 
 #include <functional>
 #include <string>
@@ -49,6 +50,12 @@ struct CheckerOutcome {
 // Also expects every host object the checker made to be released and the
 // database's own object not to be released by the checker.
 CheckerOutcome RunChecker(const DirectChecker& checker, const CheckerSetup& setup);
+
+// One case for each key of `report`, nested rows included (their gates are
+// present): that key alone absent, every other key present. Each must give
+// the result, warning flag, wrongType, text and lookups of the key's fact,
+// so that a row's every effect shows on its own.
+void ExpectEachKeyAbsentAlone(const DirectChecker& checker, const reportfacts::ReportFacts& report);
 
 }  // namespace librarytest
 

@@ -142,6 +142,11 @@ TEST_F(DorvikCheckerTest, TheCompleteTableReadsUnitsAndProfiles)
     }
 }
 
+TEST_F(DorvikCheckerTest, EachKeyOfTheCompleteTableAbsentAloneHasTheEffectsOfItsRow)
+{
+    ExpectEachKeyAbsentAlone(DorvikItems(), kDorvikItems);
+}
+
 TEST_F(DorvikCheckerTest, TheCompleteTableRunsTheWholeFrame)
 {
     CheckerSetup setup;

@@ -131,6 +131,12 @@ TEST_F(RundoCheckerTest, ReportsEveryShortcomingAfterTheEarlierTextAndNeverWarns
     }
 }
 
+TEST_F(RundoCheckerTest, EachKeyAbsentAloneHasTheEffectsOfItsRow)
+{
+    ExpectEachKeyAbsentAlone(Rundo(), kRundo);
+    ExpectEachKeyAbsentAlone(Pelgo(), reportfacts::kPelgo);
+}
+
 TEST_F(RundoCheckerTest, VersionRowFailsOnlyWithoutItsOwnVersionKeys)
 {
     using standin::Value;

@@ -61,6 +61,11 @@ TEST_F(TesvanCheckerTest, StopsAtAMissingOutputIndexAndOtherwiseAppends)
     }
 }
 
+TEST_F(TesvanCheckerTest, EachKeyAbsentAloneHasTheEffectsOfItsRow)
+{
+    ExpectEachKeyAbsentAlone(Tesvan(), reportfacts::kTesvan);
+}
+
 TEST_F(TesvanCheckerTest, FailuresBeforeTheTableLeaveTheTextAlone)
 {
     for (const bool invalidCopy : {false, true}) {

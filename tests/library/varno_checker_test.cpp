@@ -105,6 +105,11 @@ TEST_F(VarnoCheckerTest, ReportsEveryShortcomingInTableOrder)
     }
 }
 
+TEST_F(VarnoCheckerTest, EachKeyAbsentAloneHasTheEffectsOfItsRow)
+{
+    ExpectEachKeyAbsentAlone(Varno(), kVarno);
+}
+
 TEST_F(VarnoCheckerTest, EmptiesTheTextBeforeItTestsTheDatabase)
 {
     struct EarlyCase {
