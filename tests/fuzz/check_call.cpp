@@ -1,7 +1,7 @@
-#include "fuzz/check_call.h"
+#include "tests/fuzz/check_call.h"
 
-#include "fuzz/report_messages.h"
-#include "fuzz/violation.h"
+#include "tests/fuzz/report_messages.h"
+#include "tests/fuzz/violation.h"
 
 #include "entry/check_sim_report.h"
 #include "host/text.h"

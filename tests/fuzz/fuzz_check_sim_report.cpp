@@ -1,6 +1,6 @@
 // libFuzzer target: a decoded call of CheckSimReport and its invariants.
-#include "fuzz/check_call.h"
-#include "fuzz/check_case.h"
+#include "tests/fuzz/check_call.h"
+#include "tests/fuzz/check_case.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,35 +1,15 @@
-#include "fuzz/check_case.h"
+#include "tests/fuzz/check_case.h"
+
+#include "tests/support/report_facts.h"
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 
 namespace fuzzcase {
 namespace {
 
-constexpr const char* kKeys[] = {
-    // varno
-    "FLOWSHEET SECTION", "PHYSICAL PROPERTIES SECTION", "PHYSICAL PROPERTIES COMPONENTS", "BLOCK INFO",
-    "TOTAL STREAM PROPERTIES", "TOTAL MWMX", "TEMP", "PRES", "MASSVFRA", "MASSSFRA", "TOTAL VOLFLMX",
-    "MIXED SUBSTREAM PROPERTIES", "VAPOR PHASE", "VAPOR MWMX", "VAPOR CPMX", "VAPOR KMX", "VAPOR MUMX",
-    "LIQUID PHASE", "LIQUID VOLFLMX", "LIQUID MWMX", "LIQUID CPMX", "LIQUID MUMX", "LIQUID KMX",
-    "LIQUID SIGMAMX",
-    // rundo
-    "RUNDO BUILD NUMBER", "RUNDO VERSION", "SPECIFICATION CHECK", "FEED CHECK", "COMPONENT MASS FRAC",
-    "VAPOR CHECK", "VAPOR VISCOSITY", "LIGHT LIQUID CHECK", "LIGHT LIQUID VISCOSITY",
-    "LIGHT LIQUID SURFACE TENSION", "HEAVY LIQUID CHECK", "HEAVY LIQUID VISCOSITY",
-    "HEAVY LIQUID SURFACE TENSION",
-    // tesvan
-    "OUTPUT INDEX CHECK", "COMPONENT DATA", "WEIGHT RATES", "STREAM SUMMARY",
-};
-
 constexpr int kTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, -1, INT_MIN, INT_MAX};
-
-// Every object gets the same keys, so one set of bits serves every type.
-constexpr const char* kObjectNames[] = {
-    "__initial_varno_report_check_info__",
-    "__initial_rundo_report_check_info__",
-    "__initial_tesvan_report_check_info__",
-    "__initial_dorvik_report_check_info__",
-};
 
 constexpr std::size_t kKeyBitsAt = 9;
 constexpr std::size_t kKeyBytes = 6;
@@ -38,7 +18,18 @@ constexpr std::size_t kTextAt = kFaultAt + 1;
 constexpr std::uint8_t kFaultBase = 0x7F;
 constexpr std::size_t kMaxPriorText = 256;
 
-static_assert(sizeof kKeys / sizeof kKeys[0] <= kKeyBytes * 8);
+// One bit a key: the byte layout holds no more.
+std::vector<std::string> KeysThatFit()
+{
+    std::vector<std::string> keys = reportfacts::CheckedKeys();
+    if (keys.size() > kKeyBytes * 8) {
+        std::fprintf(stderr, "fuzz harness: %zu keys do not fit in %zu bytes of key bits\n", keys.size(), kKeyBytes);
+        std::abort();
+    }
+    return keys;
+}
+
+const std::vector<std::string> kKeys = KeysThatFit();
 
 std::uint8_t ByteAt(std::span<const std::uint8_t> bytes, std::size_t index)
 {
@@ -65,7 +56,7 @@ standin::Value StreamsValue(const CheckCase& checkCase)
 
 }  // namespace
 
-const std::span<const char* const> kCaseKeys{kKeys};
+const std::span<const std::string> kCaseKeys{kKeys};
 const std::span<const int> kTypeValues{kTypes};
 
 CheckCase DecodeCheckCase(std::span<const std::uint8_t> bytes)
@@ -135,9 +126,11 @@ standin::Document DocumentOf(const CheckCase& checkCase)
         }
     }
     if (checkCase.streams != StreamsKind::Absent) {
-        info.emplace("STREAMS", StreamsValue(checkCase));
+        info.emplace(reportfacts::kStreamsKey, StreamsValue(checkCase));
     }
-    for (const char* name : kObjectNames) {
+    // Every object gets the same keys, so one set of bits serves every type.
+    for (const reportfacts::ReportFacts* report : reportfacts::kCheckedReports) {
+        const std::string name = report->objectName;
         document.objects.emplace(name, info);
         if (checkCase.state == DatabaseState::ObjectInvalid) {
             document.invalidObjects.insert(name);

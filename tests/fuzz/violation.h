@@ -1,7 +1,7 @@
 // What a harness does when an invariant does not hold: say which, and abort
 // so that libFuzzer keeps the input and a replay fails.
-#ifndef FUZZ_VIOLATION_H
-#define FUZZ_VIOLATION_H
+#ifndef TESTS_FUZZ_VIOLATION_H
+#define TESTS_FUZZ_VIOLATION_H
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "fuzz/document_input.h"
+#include "tests/fuzz/document_input.h"
 
-#include "fuzz/check_call.h"
-#include "fuzz/violation.h"
+#include "tests/fuzz/check_call.h"
+#include "tests/fuzz/violation.h"
 
 #include "standin/document.h"
 

@@ -5,9 +5,9 @@
 //   fuzz_replay check|document PATH ...
 //
 // A folder is walked recursively; notes (*.md) in it are skipped.
-#include "fuzz/check_call.h"
-#include "fuzz/check_case.h"
-#include "fuzz/document_input.h"
+#include "tests/fuzz/check_call.h"
+#include "tests/fuzz/check_case.h"
+#include "tests/fuzz/document_input.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
-// Every line that CheckSimReport may write, written out here on purpose
-// rather than taken from the library's tables: a line the library writes
-// that is not here is a fault.
-#ifndef FUZZ_REPORT_MESSAGES_H
-#define FUZZ_REPORT_MESSAGES_H
+// Every line that CheckSimReport may write, from the reports' facts rather
+// than the library's tables: a line the library writes that is not among
+// them is a fault.
+#ifndef TESTS_FUZZ_REPORT_MESSAGES_H
+#define TESTS_FUZZ_REPORT_MESSAGES_H
 
 #include <string_view>
 

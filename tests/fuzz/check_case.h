@@ -14,8 +14,8 @@
 //           object (bit i of byte 9 + i / 8)
 //   15      fault: 0x80 and above make host operation (byte - 0x7F) throw
 //   16..    the text held before the call, up to the first zero byte
-#ifndef FUZZ_CHECK_CASE_H
-#define FUZZ_CHECK_CASE_H
+#ifndef TESTS_FUZZ_CHECK_CASE_H
+#define TESTS_FUZZ_CHECK_CASE_H
 
 #include "standin/document.h"
 
@@ -43,7 +43,7 @@ enum class StreamsKind : std::uint8_t { Absent, Text, Number, Other, List, HugeL
 inline constexpr unsigned int kStreamsKindCount = 6;
 
 // Every key any dispatched checker looks up, in bit order.
-extern const std::span<const char* const> kCaseKeys;
+extern const std::span<const std::string> kCaseKeys;
 // The type values a case can name: all known ones and a few unknown ones.
 extern const std::span<const int> kTypeValues;
 

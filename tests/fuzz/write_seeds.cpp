@@ -1,14 +1,20 @@
 // Writes seed inputs for the CheckSimReport target: one per example
 // database (the folder name gives the simulator word) and the built-in
-// cases.
+// cases. With --dictionary, writes the document target's dictionary: the
+// format's own words from BASE, then the object names and keys of the
+// reports.
 //
 //   fuzz_write_seeds OUTPUT_FOLDER [EXAMPLE.json ...]
-#include "fuzz/check_case.h"
-#include "fuzz/seed_cases.h"
+//   fuzz_write_seeds --dictionary BASE.dict OUTPUT.dict
+#include "tests/fuzz/check_case.h"
+#include "tests/fuzz/seed_cases.h"
+#include "tests/support/report_facts.h"
+#include "tools/simulator_words.h"
 
 #include "standin/document.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,12 +33,42 @@ bool WriteSeed(const std::filesystem::path& path, const fuzzcase::CheckCase& che
     return true;
 }
 
+// A dictionary entry: the name as a JSON string, quoted for libFuzzer.
+std::string Entry(const std::string& name)
+{
+    return "\"\\\"" + name + "\\\"\"\n";
+}
+
+int WriteDictionary(const char* basePath, const char* outputPath)
+{
+    std::ifstream base(basePath, std::ios::binary);
+    std::ofstream output(outputPath, std::ios::binary | std::ios::trunc);
+    output << base.rdbuf();
+    output << "# Object names and keys of the reports.\n";
+    for (const reportfacts::ReportFacts* report : reportfacts::kCheckedReports) {
+        output << Entry(report->objectName);
+    }
+    output << Entry(reportfacts::kStreamsKey);
+    for (const std::string& key : reportfacts::CheckedKeys()) {
+        output << Entry(key);
+    }
+    if (!base || !output) {
+        std::fprintf(stderr, "fuzz_write_seeds: cannot make %s from %s\n", outputPath, basePath);
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--dictionary") == 0) {
+        return WriteDictionary(argv[2], argv[3]);
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: fuzz_write_seeds OUTPUT_FOLDER [EXAMPLE.json ...]\n");
+        std::fprintf(stderr, "usage: fuzz_write_seeds OUTPUT_FOLDER [EXAMPLE.json ...]\n"
+                             "       fuzz_write_seeds --dictionary BASE.dict OUTPUT.dict\n");
         return 2;
     }
     const std::filesystem::path output = argv[1];
@@ -47,7 +83,7 @@ int main(int argc, char** argv)
     for (int i = 2; i < argc; ++i) {
         const std::filesystem::path example = argv[i];
         const std::string word = example.parent_path().filename().string();
-        const std::optional<int> type = fuzzcase::TypeOfWord(word);
+        const std::optional<int> type = simulator_words::TypeOfWord(word);
         if (!type) {
             std::fprintf(stderr, "fuzz_write_seeds: %s: folder %s names no simulator\n", argv[i], word.c_str());
             return 2;

@@ -1,5 +1,5 @@
 // libFuzzer target: arbitrary bytes as a database document.
-#include "fuzz/document_input.h"
+#include "tests/fuzz/document_input.h"
 
 #include <cstddef>
 #include <cstdint>

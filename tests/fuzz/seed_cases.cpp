@@ -1,16 +1,22 @@
-#include "fuzz/seed_cases.h"
+#include "tests/fuzz/seed_cases.h"
+
+#include "tests/support/report_facts.h"
 
 #include <algorithm>
 
 namespace fuzzcase {
 namespace {
 
-struct SimulatorWord {
-    const char* word;
-    int type;
-};
-
-constexpr SimulatorWord kWords[] = {{"varno", 1}, {"dorvik", 3}, {"rundo", 4}, {"tesvan", 5}};
+// The object a checked report of this simulator word reads; empty for none.
+std::string ObjectNameOf(const std::string& word)
+{
+    for (const reportfacts::ReportFacts* report : reportfacts::kCheckedReports) {
+        if (word == report->word) {
+            return report->objectName;
+        }
+    }
+    return "";
+}
 
 DatabaseState StateOf(const standin::Document& document, const std::string& objectName)
 {
@@ -61,20 +67,10 @@ void TakeStreams(const standin::Value& streams, CheckCase& checkCase)
 
 }  // namespace
 
-std::optional<int> TypeOfWord(const std::string& word)
-{
-    for (const SimulatorWord& entry : kWords) {
-        if (word == entry.word) {
-            return entry.type;
-        }
-    }
-    return std::nullopt;
-}
-
 CheckCase CaseFromDocument(const standin::Document& document, int type, const std::string& word,
                            const std::string& priorText)
 {
-    const std::string objectName = "__initial_" + word + "_report_check_info__";
+    const std::string objectName = ObjectNameOf(word);
     CheckCase checkCase;
     checkCase.type = type;
     checkCase.hasMessages = true;
@@ -88,7 +84,7 @@ CheckCase CaseFromDocument(const standin::Document& document, int type, const st
     for (std::size_t i = 0; i < kCaseKeys.size(); ++i) {
         checkCase.keyPresent[i] = object->second.count(kCaseKeys[i]) != 0;
     }
-    const auto streams = object->second.find("STREAMS");
+    const auto streams = object->second.find(reportfacts::kStreamsKey);
     if (streams != object->second.end()) {
         TakeStreams(streams->second, checkCase);
     }

@@ -2,8 +2,8 @@
 // simcheck reads it: each must give a valid document or a DocumentError that
 // says what is wrong, and both the same. A valid document is then put to
 // every checked type, from memory and from the file.
-#ifndef FUZZ_DOCUMENT_INPUT_H
-#define FUZZ_DOCUMENT_INPUT_H
+#ifndef TESTS_FUZZ_DOCUMENT_INPUT_H
+#define TESTS_FUZZ_DOCUMENT_INPUT_H
 
 #include <cstdint>
 #include <span>

@@ -2,21 +2,17 @@
 // and for every type value: every key present, every key absent, each key
 // absent alone, each database state, each kind of "STREAMS" value, and no
 // text object.
-#ifndef FUZZ_SEED_CASES_H
-#define FUZZ_SEED_CASES_H
+#ifndef TESTS_FUZZ_SEED_CASES_H
+#define TESTS_FUZZ_SEED_CASES_H
 
-#include "fuzz/check_case.h"
+#include "tests/fuzz/check_case.h"
 
 #include "standin/document.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace fuzzcase {
-
-// The type value of a simulator word ("varno" is 1), if it is one.
-std::optional<int> TypeOfWord(const std::string& word);
 
 // The case closest to calling `type` on `document`, with a text object that
 // holds `priorText`. Only the keys of kCaseKeys and "STREAMS" carry over.

@@ -1,9 +1,9 @@
 // One call of CheckSimReport on a database held in memory, and what must
 // hold after it whatever the database, the type and the text were.
-#ifndef FUZZ_CHECK_CALL_H
-#define FUZZ_CHECK_CALL_H
+#ifndef TESTS_FUZZ_CHECK_CALL_H
+#define TESTS_FUZZ_CHECK_CALL_H
 
-#include "fuzz/check_case.h"
+#include "tests/fuzz/check_case.h"
 
 #include "standin/document.h"
 

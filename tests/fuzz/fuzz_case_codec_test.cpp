@@ -1,7 +1,7 @@
 // The seed writer's encoding must decode to the case it was made from, or
 // the seeds would not be the cases they claim to be.
-#include "fuzz/check_case.h"
-#include "fuzz/seed_cases.h"
+#include "tests/fuzz/check_case.h"
+#include "tests/fuzz/seed_cases.h"
 
 #include <gtest/gtest.h>
 
