@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -82,15 +83,20 @@ std::string SyntaxProblem(const std::string& what)
     if (tag != std::string::npos) {
         problem.erase(0, tag + 2);
     }
+    // "...; last read: '<token>'", perhaps followed by "; expected ...".
     const std::string lastRead = "; last read: '";
     const std::size_t quoted = problem.find(lastRead);
-    if (quoted != std::string::npos && problem.back() == '\'') {
-        const std::size_t start = quoted + lastRead.size();
-        const std::string token = problem.substr(start, problem.size() - 1 - start);
-        problem.erase(quoted);
-        problem += "; last read: " + QuoteInput(token);
+    if (quoted == std::string::npos) {
+        return problem;
     }
-    return problem;
+    const std::size_t start = quoted + lastRead.size();
+    std::size_t end = problem.rfind("'; expected ");
+    if (end == std::string::npos || end < start) {
+        end = problem.back() == '\'' ? problem.size() - 1 : problem.size();
+    }
+    const std::size_t rest = std::min(end + 1, problem.size());
+    return problem.substr(0, quoted) + "; last read: " + QuoteInput(problem.substr(start, end - start)) +
+           problem.substr(rest);
 }
 
 enum class JsonKind { Null, Boolean, Number, String, Object, Array };
