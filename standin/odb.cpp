@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 using standin::StoredDocument;

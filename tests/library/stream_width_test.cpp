@@ -105,7 +105,8 @@ std::vector<WidthCase> WidthCases()
         {"3 under INT_MIN", Streams(3), INT_MIN, 1, reportfacts::WidthLineReading("-2147483648")},
 
         {"INT_MAX entries under INT_MAX", Value::OfListLength(0x7FFFFFFFu), INT_MAX, 0, ""},
-        {"2^31 entries under INT_MAX", Value::OfListLength(0x80000000u), INT_MAX, 1, reportfacts::WidthLineReading("2147483647")},
+        {"2^31 entries under INT_MAX", Value::OfListLength(0x80000000u), INT_MAX, 1,
+         reportfacts::WidthLineReading("2147483647")},
         {"2^31 entries under 5", Value::OfListLength(0x80000000u), 5, 1, reportfacts::WidthLineReading("5")},
         {"2^32-1 entries under 5", Value::OfListLength(0xFFFFFFFFu), 5, 1, reportfacts::WidthLineReading("5")},
         {"2^32-1 entries under -1", Value::OfListLength(0xFFFFFFFFu), -1, 1, reportfacts::WidthLineReading("-1")},
