@@ -23,4 +23,4 @@ ensure_packages() {
 NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
 
 # What the lint stage needs besides the native build's packages.
-LINT_PACKAGES=(git clang-format-14 clang-tidy-14)
+LINT_PACKAGES=(clang-format-14 clang-tidy-14)

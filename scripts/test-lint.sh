@@ -10,8 +10,14 @@ ensure_packages "${NATIVE_PACKAGES[@]}" "${LINT_PACKAGES[@]}"
 jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
 
-# Tracked and new files alike; build/ is ignored.
-mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
+# Tracked and new files alike, without what .gitignore leaves out (build/);
+# outside a git checkout, every file but build/.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
+else
+    mapfile -t sources < <(find . \( -path ./build -o -path ./.git \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print |
+                           sed 's|^\./||' | sort)
+fi
 echo "clang-format: ${#sources[@]} files"
 if ! clang-format-14 --dry-run -Werror "${sources[@]}"; then
     echo "test-lint: run clang-format-14 -i on the files above" >&2
