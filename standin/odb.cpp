@@ -5,8 +5,10 @@
 #include "standin/instrument.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 using standin::CheckInfo;
@@ -39,11 +41,15 @@ std::map<unsigned int, DocumentPtr>& Registry()
     return registry;
 }
 
-unsigned long long foreignReleases = 0;
+// Threads may register databases and check them at the same time.
+std::mutex registryMutex;
+
+std::atomic<unsigned long long> foreignReleases{0};
 
 DocumentPtr FindDocument(unsigned int databaseId, const char* databaseName)
 {
     if (databaseName == nullptr) {
+        const std::lock_guard<std::mutex> lock(registryMutex);
         const auto found = Registry().find(databaseId);
         return found != Registry().end() ? found->second : nullptr;
     }
@@ -80,22 +86,26 @@ namespace standin {
 
 void RegisterDatabase(unsigned int databaseId, const Document& document)
 {
-    Registry()[databaseId] = std::make_shared<const Document>(document);
+    auto registered = std::make_shared<const Document>(document);
+    const std::lock_guard<std::mutex> lock(registryMutex);
+    Registry()[databaseId] = std::move(registered);
 }
 
 void ForgetDatabase(unsigned int databaseId)
 {
+    const std::lock_guard<std::mutex> lock(registryMutex);
     Registry().erase(databaseId);
 }
 
 void ForgetAllDatabases()
 {
+    const std::lock_guard<std::mutex> lock(registryMutex);
     Registry().clear();
 }
 
 unsigned long long ForeignReleases()
 {
-    return foreignReleases;
+    return foreignReleases.load(std::memory_order_relaxed);
 }
 
 }  // namespace standin
@@ -133,7 +143,7 @@ CkxGenericObject::CkxGenericObject(const CkxGenericObject& other)
 CkxGenericObject::~CkxGenericObject()
 {
     if (owner_ != nullptr && !owner_->releasing) {
-        ++foreignReleases;
+        foreignReleases.fetch_add(1, std::memory_order_relaxed);
         auto& handedOut = owner_->handedOut;
         handedOut.erase(std::remove(handedOut.begin(), handedOut.end(), this), handedOut.end());
     }
