@@ -8,7 +8,6 @@
 #include <atomic>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 using standin::CheckInfo;
@@ -41,15 +40,30 @@ std::map<unsigned int, DocumentPtr>& Registry()
     return registry;
 }
 
-// Threads may register databases and check them at the same time.
-std::mutex registryMutex;
+// Threads may register databases and check them at the same time. A spin
+// lock, as some Windows toolchains have no std::mutex; what it guards takes
+// a lookup.
+class RegistryLock {
+public:
+    RegistryLock()
+    {
+        while (held.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    ~RegistryLock() { held.clear(std::memory_order_release); }
+    RegistryLock(const RegistryLock&) = delete;
+    RegistryLock& operator=(const RegistryLock&) = delete;
+
+private:
+    static inline std::atomic_flag held;
+};
 
 std::atomic<unsigned long long> foreignReleases{0};
 
 DocumentPtr FindDocument(unsigned int databaseId, const char* databaseName)
 {
     if (databaseName == nullptr) {
-        const std::lock_guard<std::mutex> lock(registryMutex);
+        const RegistryLock lock;
         const auto found = Registry().find(databaseId);
         return found != Registry().end() ? found->second : nullptr;
     }
@@ -87,19 +101,19 @@ namespace standin {
 void RegisterDatabase(unsigned int databaseId, const Document& document)
 {
     auto registered = std::make_shared<const Document>(document);
-    const std::lock_guard<std::mutex> lock(registryMutex);
+    const RegistryLock lock;
     Registry()[databaseId] = std::move(registered);
 }
 
 void ForgetDatabase(unsigned int databaseId)
 {
-    const std::lock_guard<std::mutex> lock(registryMutex);
+    const RegistryLock lock;
     Registry().erase(databaseId);
 }
 
 void ForgetAllDatabases()
 {
-    const std::lock_guard<std::mutex> lock(registryMutex);
+    const RegistryLock lock;
     Registry().clear();
 }
 
