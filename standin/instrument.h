@@ -101,7 +101,7 @@ struct Argument {
     union {
         long long integer = 0;
         const char* text;              // Text; Object: the class
-        const char* const* entries;  // List
+        const char* texts;             // List: its texts, one after the other, each ending in NUL
     };
 
     static Argument Integer(long long value)
@@ -126,12 +126,12 @@ struct Argument {
         argument.text = hostClass;
         return argument;
     }
-    static Argument List(const char* const* entries, unsigned int count)
+    static Argument List(const char* texts, unsigned int count)
     {
         Argument argument;
         argument.kind = HostValue::Kind::List;
         argument.count = count;
-        argument.entries = entries;
+        argument.texts = texts;
         return argument;
     }
 };

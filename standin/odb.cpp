@@ -3,16 +3,17 @@
 
 #include "standin/database.h"
 #include "standin/instrument.h"
+#include "standin/stored_document.h"
 
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
-using standin::CheckInfo;
-using standin::Document;
-using DocumentPtr = std::shared_ptr<const Document>;
+using standin::StoredDocument;
+using DocumentPtr = standin::StoredDocumentPtr;
 
 struct KxDatabaseState {
     DocumentPtr document;  // null when the document could not be had
@@ -23,13 +24,13 @@ struct KxDatabaseState {
 
 struct KxObjectData {
     DocumentPtr document;
-    const CheckInfo* info = nullptr;
+    const StoredDocument::Object* info = nullptr;
     bool valid = false;
 };
 
 struct KxSlotValue {
     DocumentPtr document;
-    const standin::Value* value = nullptr;
+    const StoredDocument::StoredValue* value = nullptr;
 };
 
 namespace {
@@ -37,6 +38,12 @@ namespace {
 std::map<unsigned int, DocumentPtr>& Registry()
 {
     static std::map<unsigned int, DocumentPtr> registry;
+    return registry;
+}
+
+std::map<std::string, DocumentPtr>& NamedRegistry()
+{
+    static std::map<std::string, DocumentPtr> registry;
     return registry;
 }
 
@@ -67,8 +74,15 @@ DocumentPtr FindDocument(unsigned int databaseId, const char* databaseName)
         const auto found = Registry().find(databaseId);
         return found != Registry().end() ? found->second : nullptr;
     }
+    {
+        const RegistryLock lock;
+        const auto held = NamedRegistry().find(databaseName);
+        if (held != NamedRegistry().end()) {
+            return held->second;
+        }
+    }
     try {
-        return std::make_shared<const Document>(standin::LoadDocument(databaseName));
+        return standin::ReadDocument(standin::ReadDocumentFile(databaseName));
     } catch (const standin::DocumentError&) {
         return nullptr;
     }
@@ -84,11 +98,6 @@ bool IsReadyState(const KxDatabaseState& state)
     return IsValidState(state) && state.open && state.document->ready;
 }
 
-bool IsListed(const std::set<std::string>& names, const char* name)
-{
-    return names.find(name) != names.end();
-}
-
 bool HoldsKind(const KxSlotValue* slot, standin::Value::Kind kind)
 {
     return slot->value != nullptr && slot->value->kind == kind;
@@ -100,9 +109,21 @@ namespace standin {
 
 void RegisterDatabase(unsigned int databaseId, const Document& document)
 {
-    auto registered = std::make_shared<const Document>(document);
+    auto stored = std::make_shared<const StoredDocument>(StoredDocument::From(document));
     const RegistryLock lock;
-    Registry()[databaseId] = std::move(registered);
+    Registry()[databaseId] = std::move(stored);
+}
+
+void HoldDatabase(const std::string& databaseName, StoredDocumentPtr document)
+{
+    const RegistryLock lock;
+    NamedRegistry()[databaseName] = std::move(document);
+}
+
+void ReleaseDatabase(const std::string& databaseName)
+{
+    const RegistryLock lock;
+    NamedRegistry().erase(databaseName);
 }
 
 void ForgetDatabase(unsigned int databaseId)
@@ -115,6 +136,7 @@ void ForgetAllDatabases()
 {
     const RegistryLock lock;
     Registry().clear();
+    NamedRegistry().clear();
 }
 
 unsigned long long ForeignReleases()
@@ -179,12 +201,12 @@ int CkxGenericObject::GetValue(const char* key, CkxSlot& slot)
     if (key == nullptr || data_->info == nullptr) {
         return standin::Answered(call, 0);
     }
-    const auto found = data_->info->find(key);
-    if (found == data_->info->end()) {
+    const StoredDocument::StoredValue* found = data_->document->FindValue(*data_->info, key);
+    if (found == nullptr) {
         return standin::Answered(call, 0);
     }
     slot.value_->document = data_->document;
-    slot.value_->value = &found->second;
+    slot.value_->value = found;
     return standin::Answered(call, 1);
 }
 
@@ -252,7 +274,7 @@ int CkxODB::ObjectExists(const char* objectName) const
     if (objectName == nullptr || !IsReadyState(*state_)) {
         return standin::Answered(call, 0);
     }
-    return standin::Answered(call, state_->document->objects.count(objectName) != 0 ? 1 : 0);
+    return standin::Answered(call, state_->document->FindObject(objectName) != nullptr ? 1 : 0);
 }
 
 CkxGenericObject* CkxODB::InstantiateObject(const char* objectName, int flags, const char* text)
@@ -264,15 +286,14 @@ CkxGenericObject* CkxODB::InstantiateObject(const char* objectName, int flags, c
     if (objectName == nullptr || !IsReadyState(*state_)) {
         return standin::AnsweredObject(call, none, "CkxGenericObject");
     }
-    const Document& document = *state_->document;
-    const auto found = document.objects.find(objectName);
-    if (found == document.objects.end() || IsListed(document.unavailableObjects, objectName)) {
+    const StoredDocument::Object* found = state_->document->FindObject(objectName);
+    if (found == nullptr || found->unavailable) {
         return standin::AnsweredObject(call, none, "CkxGenericObject");
     }
     auto data = std::make_unique<KxObjectData>();
     data->document = state_->document;
-    data->info = &found->second;
-    data->valid = !IsListed(document.invalidObjects, objectName);
+    data->info = found;
+    data->valid = !found->invalid;
     state_->handedOut.reserve(state_->handedOut.size() + 1);
     auto* object = new CkxGenericObject(data.get(), state_);
     data.release();
@@ -322,26 +343,27 @@ int CkxSlot::IsList() const
 CStrList CkxSlot::List() const
 {
     const auto call = standin::EnterOperation("CkxSlot::List", {});
-    std::vector<const char*> entries;
-    unsigned int reported = 0;
-    if (HoldsKind(value_, standin::Value::Kind::List)) {
-        for (const std::string& entry : value_->value->list) {
-            entries.push_back(entry.c_str());
+    if (!HoldsKind(value_, standin::Value::Kind::List)) {
+        CStrList none(nullptr, 0, 0, 0);
+        if (call != 0) {
+            standin::NoteAnswer(call, standin::Argument::List(nullptr, 0));
         }
-        reported = value_->value->reportedLength.value_or(0);
+        return none;
     }
-    const auto count = static_cast<unsigned int>(entries.size());
-    CStrList list(entries.data(), count, reported);
+    const StoredDocument::StoredValue& list = *value_->value;
+    const char* texts = value_->document->TextAt(list.text.offset);
+    CStrList answer(texts, list.text.length, list.count, list.reportedLength);
     if (call != 0) {
-        standin::NoteAnswer(call, standin::Argument::List(entries.data(), count));
+        standin::NoteAnswer(call, standin::Argument::List(texts, list.count));
     }
-    return list;
+    return answer;
 }
 
 const char* CkxSlot::Text() const
 {
     const auto call = standin::EnterOperation("CkxSlot::Text", {});
-    return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::Text) ? value_->value->text.c_str() : "");
+    return standin::Answered(
+        call, HoldsKind(value_, standin::Value::Kind::Text) ? value_->document->TextAt(value_->value->text.offset) : "");
 }
 
 double CkxSlot::Number() const
