@@ -31,8 +31,10 @@ set(CMAKE_RC_FLAGS_INIT "/I /usr/share/mingw-w64/include")
 # No default libraries (kernel32.lib and the CRT's are not here): every
 # module names the import libraries it links.
 set(CMAKE_CXX_STANDARD_LIBRARIES "" CACHE STRING "" FORCE)
+# /PDBALTPATH: a module names its PDB by file name, to be found beside it,
+# not by the build machine's path.
 foreach(kind EXE SHARED MODULE)
-    set(CMAKE_${kind}_LINKER_FLAGS_INIT "/NODEFAULTLIB")
+    set(CMAKE_${kind}_LINKER_FLAGS_INIT "/NODEFAULTLIB /PDBALTPATH:%_PDB%")
 endforeach()
 
 # The library's DLL entry is its own _DllMainCRTStartup: there is no CRT

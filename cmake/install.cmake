@@ -20,6 +20,11 @@ install(TARGETS simreportcheck EXPORT simreportcheck-targets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library)
 install(FILES ${PROJECT_SOURCE_DIR}/entry/check_sim_report.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/simreportcheck COMPONENT library)
+if(MSVC)
+    # The PDB that the DLL names, beside it, on request: component debug.
+    install(FILES $<TARGET_PDB_FILE:simreportcheck> DESTINATION ${CMAKE_INSTALL_BINDIR}
+            COMPONENT debug EXCLUDE_FROM_ALL OPTIONAL)
+endif()
 install(EXPORT simreportcheck-targets NAMESPACE simreportcheck::
     DESTINATION ${simreportcheck_package_dir} COMPONENT library)
 
