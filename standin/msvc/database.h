@@ -11,8 +11,10 @@ enum class ValueKind { Text, Number, List, Other };
 
 struct ValueData {
     ValueKind kind;
+    // A text; for a list its entries back to back, each ending in a NUL,
+    // `listBytes` in all.
     const char* text;
-    const char* const* entries;
+    unsigned int listBytes;
     unsigned int entryCount;
     // What GetLength answers for a list, at least entryCount.
     unsigned int reportedLength;

@@ -293,10 +293,10 @@ CStrList CkxSlot::List() const
 {
     EnterOperation("CkxSlot::List");
     if (!HoldsKind(value_, ValueKind::List)) {
-        return CStrList(nullptr, 0, 0);
+        return CStrList(nullptr, 0, 0, 0);
     }
     const ValueData& list = *value_->value;
-    return CStrList(list.entries, list.entryCount, list.reportedLength);
+    return CStrList(list.text, list.listBytes, list.entryCount, list.reportedLength);
 }
 
 const char* CkxSlot::Text() const

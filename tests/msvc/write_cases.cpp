@@ -69,30 +69,24 @@ void WriteDatabase(std::ostream& out, const standin::Document& document, int ind
     int objectIndex = 0;
     for (const auto& [name, info] : document.objects) {
         const std::string object = prefix + "o" + std::to_string(objectIndex++);
-        int keyIndex = 0;
-        for (const auto& [key, value] : info) {
-            if (!value.list.empty()) {
-                out << "const char* const " << object << "_l" << keyIndex << "[] = {";
-                for (const std::string& entry : value.list) {
-                    out << Literal(entry) << ", ";
-                }
-                out << "};\n";
-            }
-            ++keyIndex;
-        }
         out << "const KeyData " << object << "_keys[] = {\n";
-        keyIndex = 0;
         for (const auto& [key, value] : info) {
             const auto count = static_cast<unsigned int>(value.list.size());
-            const std::string entries =
-                value.list.empty() ? "nullptr" : object + "_l" + std::to_string(keyIndex);
-            out << "    {" << Literal(key) << ", {ValueKind::" << KindName(value.kind) << ", "
-                << Literal(value.text) << ", " << entries << ", " << count << ", "
-                << value.reportedLength.value_or(count) << "}},\n";
-            ++keyIndex;
+            // A list's entries back to back, each ending in a NUL.
+            std::string text = value.text;
+            if (value.kind == standin::Value::Kind::List) {
+                text.clear();
+                for (const std::string& entry : value.list) {
+                    text += entry;
+                    text += '\0';
+                }
+            }
+            const auto listBytes = value.kind == standin::Value::Kind::List ? text.size() : 0;
+            out << "    {" << Literal(key) << ", {ValueKind::" << KindName(value.kind) << ", " << Literal(text)
+                << ", " << listBytes << ", " << count << ", " << value.reportedLength.value_or(count) << "}},\n";
         }
         if (info.empty()) {
-            out << "    {\"\", {ValueKind::Other, \"\", nullptr, 0, 0}},\n";
+            out << "    {\"\", {ValueKind::Other, \"\", 0, 0, 0}},\n";
         }
         out << "};\n";
     }
