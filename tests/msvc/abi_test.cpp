@@ -119,7 +119,6 @@ void CheckFault(const ExampleCase& test, unsigned long long fault)
         Print("  fault at operation %llu\n", fault);
         Fail(test, "an exception of another type arrived");
     }
-    msvcstandin::ThrowAtOperation(0);
     if (!caught) {
         Print("  fault at operation %llu\n", fault);
         Fail(test, "the host error did not reach the caller");
@@ -133,6 +132,8 @@ void CheckFault(const ExampleCase& test, unsigned long long fault)
         Print("  fault at operation %llu\n", fault);
         Fail(test, "the library released the database's own object");
     }
+    // Disarmed only now: this also clears the record of what followed the fault.
+    msvcstandin::ThrowAtOperation(0);
 }
 
 unsigned long long SweepExample(const ExampleCase& test)
