@@ -12,18 +12,28 @@ int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYP
         return 0;
     }
     CkxODB database(databaseId, databaseName, 0);
-    // An invalid database is neither opened nor checked.
-    const bool valid = database.IsValid() != 0;
-    const int opened = valid && database.IsOpen() == 0 ? database.Open(0) : 0;
+    int ok = 1;
+    int opened = 0;
+    // The rundo checker reports a foreign report here; callers learn of it
+    // from the message alone.
+    int wrongType = 0;
 
-    int ok = 0;
+    if (database.IsValid() == 0) {
+        ok = 0;
+    }
+    if (ok == 1 && database.IsOpen() == 0) {
+        opened = database.Open(0);
+    }
+
     const DispatchEntry entry = DispatchFor(static_cast<unsigned int>(simulatorType));
-    if (entry.known) {
-        // The rundo checker reports a foreign report here; callers learn of
-        // it from the message alone.
-        int wrongType = 0;
-        ok = entry.checker == nullptr ||
-             (valid && entry.checker(&database, messages, &warnings, &wrongType) == 0);
+    if (!entry.known) {
+        ok = 0;
+    } else {
+        if (entry.checker == nullptr) {
+            ok = 1;
+        } else if (ok == 1) {
+            ok = entry.checker(&database, messages, &warnings, &wrongType) == 0 ? 1 : 0;
+        }
         checkedType = simulatorType;
     }
 
