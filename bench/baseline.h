@@ -27,6 +27,16 @@ struct BaselineCase {
 
 std::span<const BaselineCase> BaselineCases();
 
+// The baselines (baseline_calls.cpp): each case's host calls and its answer.
+extern const SimReportCall kVarnoAllPresentBaseline;
+extern const SimReportCall kVarnoAllAbsentBaseline;
+extern const SimReportCall kRundoAllPresentBaseline;
+extern const SimReportCall kRundoAllAbsentBaseline;
+extern const SimReportCall kTesvanAllPresentBaseline;
+extern const SimReportCall kTesvanAllAbsentBaseline;
+// The dorvik check makes the same calls whatever its database holds.
+extern const SimReportCall kDorvikBaseline;
+
 // Registers every case's database under its databaseId.
 void RegisterBaselineDatabases();
 

@@ -1,14 +1,26 @@
 // The baselines: for each case, the host calls of its check, made straight.
-// Each knows its case's database, so it tests no answer of the host and
-// walks no table; what is left is the cost of the host calls themselves.
-#include "bench/baseline_calls.h"
+// Each knows its case's database, so it tests no answer of the host, and the
+// rows of the report's facts are unrolled at compile time, so it walks no
+// table: what is left is the cost of the host calls themselves.
+#include "bench/baseline.h"
 
-#include "bench/report_keys.h"
+#include "tests/support/report_facts.h"
 
 #include "host/odb.h"
 #include "host/text.h"
 
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
 namespace {
+
+using reportfacts::KeyFact;
+
+constexpr bool IsStreams(const KeyFact& fact)
+{
+    return std::string_view(fact.key) == reportfacts::kStreamsKey;
+}
 
 void LookUp(CkxGenericObject& info, CkxSlot& slot, const char* key)
 {
@@ -16,20 +28,12 @@ void LookUp(CkxGenericObject& info, CkxSlot& slot, const char* key)
     info.GetValue(key, slot);
 }
 
-template <typename Keys>
-void LookUpEach(CkxGenericObject& info, CkxSlot& slot, const Keys& keys)
-{
-    for (const char* key : keys) {
-        LookUp(info, slot, key);
-    }
-}
-
 // The stream-width test on a list that fits.
 void StreamListFits(CkxGenericObject& info)
 {
     CkxSlot slot(nullptr, KX_SLOT_ANY);
     slot.Clear();
-    info.GetValue(kStreamsKey, slot);
+    info.GetValue(reportfacts::kStreamsKey, slot);
     slot.IsText();
     slot.IsNumber();
     slot.IsList();
@@ -42,8 +46,78 @@ void StreamsMissing(CkxGenericObject& info, CkxString& messages)
 {
     CkxSlot slot(nullptr, KX_SLOT_ANY);
     slot.Clear();
-    info.GetValue(kStreamsKey, slot);
-    messages += "No stream information found in report.\n";
+    info.GetValue(reportfacts::kStreamsKey, slot);
+    messages += reportfacts::kStreamsRow.message;
+}
+
+// What a check does before its table, on a database that is ready and holds
+// the object: the slot, the readiness query, the object found, instantiated
+// and copied, the copy's validity. The varno check empties its text first.
+struct OpenedObject {
+    OpenedObject(CkxODB& database, const char* objectName, int& warnings, CkxString* emptiedFirst = nullptr)
+        : slot(nullptr, KX_SLOT_ANY), info(Instance(database, objectName, emptiedFirst))
+    {
+        warnings = 0;
+        info.IsValid();
+    }
+
+    static CkxGenericObject& Instance(CkxODB& database, const char* objectName, CkxString* emptiedFirst)
+    {
+        if (emptiedFirst != nullptr) {
+            emptiedFirst->Empty();
+        }
+        database.IsReady();
+        database.ObjectExists(objectName);
+        return *database.InstantiateObject(objectName, 0, nullptr);
+    }
+
+    CkxSlot slot;
+    CkxGenericObject info;
+};
+
+// A check that finds every key: each row looked up in turn, "STREAMS" by the
+// stream-width test on a list that fits.
+template <const auto& keys, std::size_t row = 0>
+void LookUpEvery(OpenedObject& object)
+{
+    if constexpr (row < std::size(keys)) {
+        constexpr KeyFact fact = keys[row];
+        if constexpr (IsStreams(fact)) {
+            StreamListFits(object.info);
+        } else {
+            LookUp(object.info, object.slot, fact.key);
+        }
+        LookUpEvery<keys, row + 1>(object);
+    }
+}
+
+// A check of an object that holds no key: each top-level row looked up and
+// found absent, writing its line, up to a row that stops the check.
+template <const auto& keys, std::size_t row = 0>
+void FindTopRowsAbsent(OpenedObject& object, CkxString& messages, int& warnings)
+{
+    if constexpr (row < std::size(keys)) {
+        constexpr KeyFact fact = keys[row];
+        if constexpr (fact.depth == 0 && IsStreams(fact)) {
+            StreamsMissing(object.info, messages);
+        } else if constexpr (fact.depth == 0) {
+            LookUp(object.info, object.slot, fact.key);
+            if constexpr (fact.orKey != nullptr) {
+                object.info.GetValue(fact.orKey, object.slot);
+            }
+            if constexpr (fact.warns) {
+                warnings = 1;
+            }
+            if constexpr (fact.replaces || fact.stops) {
+                messages = fact.message;
+            } else {
+                messages += fact.message;
+            }
+        }
+        if constexpr (!(fact.depth == 0 && fact.stops)) {
+            FindTopRowsAbsent<keys, row + 1>(object, messages, warnings);
+        }
+    }
 }
 
 // The entry point around a checker, on a database that is valid, closed,
@@ -62,106 +136,21 @@ int Entry(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulat
     return fatal == 0 ? 1 : 0;
 }
 
-int VarnoAllPresent(CkxODB& database, CkxString& messages, int& warnings)
+// A check of a complete report.
+template <const reportfacts::ReportFacts& report, const auto& keys>
+int AllPresent(CkxODB& database, CkxString& messages, int& warnings)
 {
-    warnings = 0;
-    CkxSlot slot(nullptr, KX_SLOT_ANY);
-    messages.Empty();
-    database.IsReady();
-    database.ObjectExists(kVarnoObject);
-    CkxGenericObject info(*database.InstantiateObject(kVarnoObject, 0, nullptr));
-    info.IsValid();
-    LookUpEach(info, slot, kVarnoKeysBeforeStreams);
-    StreamListFits(info);
-    LookUpEach(info, slot, kVarnoKeysAfterStreams);
+    OpenedObject object(database, report.objectName, warnings, report.emptiesText ? &messages : nullptr);
+    LookUpEvery<keys>(object);
     return 0;
 }
 
-int VarnoAllAbsent(CkxODB& database, CkxString& messages, int& warnings)
+// A check of an object that holds no key.
+template <const reportfacts::ReportFacts& report, const auto& keys>
+int AllAbsent(CkxODB& database, CkxString& messages, int& warnings)
 {
-    warnings = 0;
-    CkxSlot slot(nullptr, KX_SLOT_ANY);
-    messages.Empty();
-    database.IsReady();
-    database.ObjectExists(kVarnoObject);
-    CkxGenericObject info(*database.InstantiateObject(kVarnoObject, 0, nullptr));
-    info.IsValid();
-    LookUp(info, slot, "FLOWSHEET SECTION");
-    messages = "Flowsheet section missing from report.\n";
-    LookUp(info, slot, "PHYSICAL PROPERTIES SECTION");
-    warnings = 1;
-    messages += "Physical property section missing from report.\n";
-    LookUp(info, slot, "BLOCK INFO");
-    messages += "No equipment present in report.  Can not proceed.\n";
-    StreamsMissing(info, messages);
-    LookUp(info, slot, "TOTAL STREAM PROPERTIES");
-    messages += "No information for total stream properties.\n";
-    LookUp(info, slot, "MIXED SUBSTREAM PROPERTIES");
-    messages += "No mixed substream properties information.\n";
-    return 1;
-}
-
-int RundoAllPresent(CkxODB& database, CkxString&, int& warnings)
-{
-    warnings = 0;
-    CkxSlot slot(nullptr, KX_SLOT_ANY);
-    database.IsReady();
-    database.ObjectExists(kRundoObject);
-    CkxGenericObject info(*database.InstantiateObject(kRundoObject, 0, nullptr));
-    info.IsValid();
-    LookUpEach(info, slot, kRundoKeysBeforeStreams);
-    StreamListFits(info);
-    LookUpEach(info, slot, kRundoKeysAfterStreams);
-    return 0;
-}
-
-int RundoAllAbsent(CkxODB& database, CkxString& messages, int& warnings)
-{
-    warnings = 0;
-    CkxSlot slot(nullptr, KX_SLOT_ANY);
-    database.IsReady();
-    database.ObjectExists(kRundoObject);
-    CkxGenericObject info(*database.InstantiateObject(kRundoObject, 0, nullptr));
-    info.IsValid();
-    LookUp(info, slot, "RUNDO BUILD NUMBER");
-    info.GetValue(kRundoAlternateVersionKey, slot);
-    messages += "Incorrect simulator type.\n";
-    LookUp(info, slot, "SPECIFICATION CHECK");
-    messages += "No equipment present in report.  Can not proceed.\n";
-    StreamsMissing(info, messages);
-    LookUp(info, slot, "FEED CHECK");
-    messages += "No stream feed properties.\n";
-    LookUp(info, slot, "VAPOR CHECK");
-    messages += "No stream vapor properties.\n";
-    LookUp(info, slot, "LIGHT LIQUID CHECK");
-    messages += "No stream light liquid properties.\n";
-    LookUp(info, slot, "HEAVY LIQUID CHECK");
-    messages += "No stream heavy liquid properties.\n";
-    return 1;
-}
-
-int TesvanAllPresent(CkxODB& database, CkxString&, int& warnings)
-{
-    warnings = 0;
-    CkxSlot slot(nullptr, KX_SLOT_ANY);
-    database.IsReady();
-    database.ObjectExists(kTesvanObject);
-    CkxGenericObject info(*database.InstantiateObject(kTesvanObject, 0, nullptr));
-    info.IsValid();
-    LookUpEach(info, slot, kTesvanKeys);
-    return 0;
-}
-
-int TesvanAllAbsent(CkxODB& database, CkxString& messages, int& warnings)
-{
-    warnings = 0;
-    CkxSlot slot(nullptr, KX_SLOT_ANY);
-    database.IsReady();
-    database.ObjectExists(kTesvanObject);
-    CkxGenericObject info(*database.InstantiateObject(kTesvanObject, 0, nullptr));
-    info.IsValid();
-    LookUp(info, slot, "OUTPUT INDEX CHECK");
-    messages = "Output Index missing from report.\n";
+    OpenedObject object(database, report.objectName, warnings, report.emptiesText ? &messages : nullptr);
+    FindTopRowsAbsent<keys>(object, messages, warnings);
     return 1;
 }
 
@@ -176,10 +165,17 @@ int Dorvik(CkxODB& database, CkxString&, int& warnings)
 
 }  // namespace
 
-const SimReportCall kVarnoAllPresentBaseline = Entry<VarnoAllPresent>;
-const SimReportCall kVarnoAllAbsentBaseline = Entry<VarnoAllAbsent>;
-const SimReportCall kRundoAllPresentBaseline = Entry<RundoAllPresent>;
-const SimReportCall kRundoAllAbsentBaseline = Entry<RundoAllAbsent>;
-const SimReportCall kTesvanAllPresentBaseline = Entry<TesvanAllPresent>;
-const SimReportCall kTesvanAllAbsentBaseline = Entry<TesvanAllAbsent>;
+using reportfacts::kRundo;
+using reportfacts::kRundoKeys;
+using reportfacts::kTesvan;
+using reportfacts::kTesvanKeys;
+using reportfacts::kVarno;
+using reportfacts::kVarnoKeys;
+
+const SimReportCall kVarnoAllPresentBaseline = Entry<AllPresent<kVarno, kVarnoKeys>>;
+const SimReportCall kVarnoAllAbsentBaseline = Entry<AllAbsent<kVarno, kVarnoKeys>>;
+const SimReportCall kRundoAllPresentBaseline = Entry<AllPresent<kRundo, kRundoKeys>>;
+const SimReportCall kRundoAllAbsentBaseline = Entry<AllAbsent<kRundo, kRundoKeys>>;
+const SimReportCall kTesvanAllPresentBaseline = Entry<AllPresent<kTesvan, kTesvanKeys>>;
+const SimReportCall kTesvanAllAbsentBaseline = Entry<AllAbsent<kTesvan, kTesvanKeys>>;
 const SimReportCall kDorvikBaseline = Entry<Dorvik>;

@@ -2,11 +2,11 @@
 // and one whose check-info object holds no key at all.
 #include "bench/baseline.h"
 
-#include "bench/baseline_calls.h"
-#include "bench/report_keys.h"
+#include "tests/support/report_facts.h"
 
 #include "standin/database.h"
 
+#include <string_view>
 
 namespace {
 
@@ -34,14 +34,6 @@ Value StreamList(unsigned int width)
     return value;
 }
 
-template <typename Keys>
-void Hold(CheckInfo& info, const Keys& keys)
-{
-    for (const char* key : keys) {
-        info[key] = Number();
-    }
-}
-
 Document HoldingOnly(const char* objectName, CheckInfo info)
 {
     Document document;
@@ -49,45 +41,35 @@ Document HoldingOnly(const char* objectName, CheckInfo info)
     return document;
 }
 
-Document VarnoAllPresent()
+// Every key of a complete report, and as many streams as the limit lets
+// through.
+Document AllPresent(const reportfacts::ReportFacts& report)
 {
     CheckInfo info;
-    Hold(info, kVarnoKeysBeforeStreams);
-    Hold(info, kVarnoKeysAfterStreams);
-    info[kStreamsKey] = StreamList(kVarnoStreamLimit);
-    return HoldingOnly(kVarnoObject, std::move(info));
+    for (const reportfacts::KeyFact& fact : report.keys) {
+        if (!fact.outOfComplete && std::string_view(fact.key) != reportfacts::kStreamsKey) {
+            info[fact.key] = Number();
+        }
+        if (fact.orKey != nullptr) {
+            info[fact.orKey] = Number();
+        }
+    }
+    if (report.streamLimit != 0) {
+        info[reportfacts::kStreamsKey] = StreamList(static_cast<unsigned int>(report.streamLimit));
+    }
+    return HoldingOnly(report.objectName, std::move(info));
 }
 
-Document RundoAllPresent()
-{
-    CheckInfo info;
-    Hold(info, kRundoKeysBeforeStreams);
-    Hold(info, kRundoKeysAfterStreams);
-    info[kRundoAlternateVersionKey] = Number();
-    info[kStreamsKey] = StreamList(kRundoStreamLimit);
-    return HoldingOnly(kRundoObject, std::move(info));
-}
+Document VarnoAllPresent() { return AllPresent(reportfacts::kVarno); }
+Document RundoAllPresent() { return AllPresent(reportfacts::kRundo); }
+Document TesvanAllPresent() { return AllPresent(reportfacts::kTesvan); }
+// The dorvik check reads none of it; its database holds it all the same.
+Document DorvikAllPresent() { return AllPresent(reportfacts::kDorvikItems); }
 
-Document TesvanAllPresent()
-{
-    CheckInfo info;
-    Hold(info, kTesvanKeys);
-    return HoldingOnly(kTesvanObject, std::move(info));
-}
-
-Document DorvikAllPresent()
-{
-    CheckInfo info;
-    Hold(info, kDorvikKeys);
-    info[kStreamsKey] = StreamList(kDorvikStreamLimit);
-    return HoldingOnly(kDorvikObject, std::move(info));
-}
-
-Document VarnoAllAbsent() { return HoldingOnly(kVarnoObject, {}); }
-Document RundoAllAbsent() { return HoldingOnly(kRundoObject, {}); }
-Document TesvanAllAbsent() { return HoldingOnly(kTesvanObject, {}); }
-Document DorvikAllAbsent() { return HoldingOnly(kDorvikObject, {}); }
-
+Document VarnoAllAbsent() { return HoldingOnly(reportfacts::kVarno.objectName, {}); }
+Document RundoAllAbsent() { return HoldingOnly(reportfacts::kRundo.objectName, {}); }
+Document TesvanAllAbsent() { return HoldingOnly(reportfacts::kTesvan.objectName, {}); }
+Document DorvikAllAbsent() { return HoldingOnly(reportfacts::kDorvik.objectName, {}); }
 
 }  // namespace
 

@@ -1,23 +1,37 @@
-# What `cmake --install` lays out. Component `library`: the library, its
-# import library, the public header (as simreportcheck/check_sim_report.h)
-# and the CMake package simreportcheck. Component `standin`: the stand-in
-# host libraries and their headers, under include/standin-host,
-# for trying and testing only: a host has its own.
+# What `cmake --install` lays out. Component `library`: the library
+# (stripped), its import library, the public header (as
+# simreportcheck/check_sim_report.h) and the CMake package simreportcheck.
+# Installed only when asked for by name: `debug`, the library's debug
+# information, and `standin`, the stand-in host libraries and their headers
+# (under include/standin-host) and simcheck, for trying and testing only:
+# a host has its own.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+include(${CMAKE_CURRENT_LIST_DIR}/debug_files.cmake)
 
 set(simreportcheck_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/simreportcheck)
 
 target_include_directories(simreportcheck INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    # The host libraries are usually installed beside the library.
+# Off: the library finds the host libraries where the host has them loaded
+# or installed, never a stray copy beside itself.
+option(SIMREPORTCHECK_INSTALL_RPATH_ORIGIN
+    "Linux: the installed library looks for the host libraries in its own folder" OFF)
+if(SIMREPORTCHECK_INSTALL_RPATH_ORIGIN AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set_target_properties(simreportcheck PROPERTIES INSTALL_RPATH "$ORIGIN")
+endif()
+if(SIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE)
+    target_compile_definitions(simreportcheck INTERFACE SIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE)
 endif()
 
 install(TARGETS simreportcheck EXPORT simreportcheck-targets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library NAMELINK_COMPONENT library
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library)
+if(WIN32)
+    simreportcheck_install_debug_files(simreportcheck ${CMAKE_INSTALL_BINDIR} library)
+else()
+    simreportcheck_install_debug_files(simreportcheck ${CMAKE_INSTALL_LIBDIR} library)
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/entry/check_sim_report.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/simreportcheck COMPONENT library)
 install(EXPORT simreportcheck-targets NAMESPACE simreportcheck::
@@ -37,13 +51,14 @@ if(SIMREPORTCHECK_HOST STREQUAL "standin")
         set_target_properties(kxodb PROPERTIES INSTALL_RPATH "$ORIGIN")
     endif()
     install(TARGETS kxodb kxtext
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT standin
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT standin EXCLUDE_FROM_ALL
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standin NAMELINK_COMPONENT standin
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standin)
+                EXCLUDE_FROM_ALL
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standin EXCLUDE_FROM_ALL)
     install(FILES ${PROJECT_SOURCE_DIR}/host/odb.h ${PROJECT_SOURCE_DIR}/host/text.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/standin-host/host COMPONENT standin)
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/standin-host/host COMPONENT standin EXCLUDE_FROM_ALL)
     install(FILES ${PROJECT_SOURCE_DIR}/standin/database.h
                   ${PROJECT_SOURCE_DIR}/standin/document.h
                   ${PROJECT_SOURCE_DIR}/standin/instrument.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/standin-host/standin COMPONENT standin)
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/standin-host/standin COMPONENT standin EXCLUDE_FROM_ALL)
 endif()

@@ -9,7 +9,7 @@ if(CMAKE_CROSSCOMPILING)
         # class that needs it from us.
         foreach(library gtest gtest_main gmock gmock_main)
             target_compile_options(${library} PUBLIC
-                "SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/gtest_notification.h")
+                "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/gtest_notification.h")
         endforeach()
     endif()
     # Newer GoogleTest sources name their targets GTest:: themselves.

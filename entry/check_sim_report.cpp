@@ -1,9 +1,9 @@
-#include "entry/check_sim_report.h"
-
-#include "entry/dispatch_table.h"
-
+// The host headers first: a host SDK may declare KX_SIMULATOR_TYPE itself.
 #include "host/odb.h"
 #include "host/text.h"
+
+#include "entry/check_sim_report.h"
+#include "entry/dispatch_table.h"
 
 int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType,
                    CkxString* messages, int& warnings, KX_SIMULATOR_TYPE& checkedType)

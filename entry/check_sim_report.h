@@ -14,8 +14,15 @@
 
 class CkxString;
 
-// Simulator kinds. Every 32-bit value is a valid value of the type; values
-// outside 0 to 7 are unrecognised and fail the check.
+// Simulator kinds; values outside 0 to 7 are unrecognised and fail the
+// check. Declared here with a fixed 32-bit type, so that every 32-bit value
+// is a valid value of the type.
+//
+// SIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE: the host's own headers declare
+// KX_SIMULATOR_TYPE (it is the host's enumeration), so this header does not;
+// include the host header that declares it first. The CMake package of a
+// library built against such an SDK defines the macro for its users.
+#if !defined(SIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE)
 enum KX_SIMULATOR_TYPE : int {
     KX_SIMULATOR_UNCHECKED_0 = 0,
     KX_SIMULATOR_VARNO = 1,
@@ -26,6 +33,7 @@ enum KX_SIMULATOR_TYPE : int {
     KX_SIMULATOR_UNCHECKED_6 = 6,
     KX_SIMULATOR_UNCHECKED_7 = 7
 };
+#endif
 
 // Checks the report whose check-info object is in the database named by
 // `databaseId` and `databaseName`. Returns 1 when the report may be imported

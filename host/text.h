@@ -54,10 +54,11 @@ private:
 
 class KXTEXT_API CStrList : public CDLList {
 public:
-    // Stand-in extra: a list of `count` texts. `reportedLength`, when larger
-    // than `count`, is what GetLength answers although only `count` entries
-    // are held, so that tests can fake lists of any length.
-    CStrList(const char* const* entries, unsigned int count, unsigned int reportedLength);
+    // Stand-in extra: a list of `count` texts, held back to back in the
+    // `bytes` bytes at `texts`, each ending in a NUL. `reportedLength`, when
+    // larger than `count`, is what GetLength answers although only `count`
+    // entries are held, so that tests can fake lists of any length.
+    CStrList(const char* texts, unsigned int bytes, unsigned int count, unsigned int reportedLength);
     CStrList(const CStrList& other);
     ~CStrList() override;
 
@@ -67,10 +68,13 @@ public:
 
 private:
     CStrList& operator=(const CStrList&) = delete;
-    void CopyEntries(const char* const* entries, unsigned int count);
-    void ReleaseEntries();
+    void CopyEntries(const char* texts, unsigned int bytes, unsigned int count);
 
-    char** entries_;
+    // One block for the texts and one for where each starts: a list of
+    // millions of short texts costs a few bytes per entry.
+    char* texts_;
+    unsigned int* starts_;
+    unsigned int bytes_;
     unsigned int entryCount_;
 };
 

@@ -14,13 +14,15 @@ cmake --preset fuzz
 cmake --build --preset fuzz -j "${JOBS:-8}"
 
 build=build/fuzz
+# The programs, the dictionary and the kept inputs, as the build names them.
+source "$build/fuzz-programs.sh"
 corpus=$build/corpus
 artifacts=$build/artifacts
 rm -rf "$corpus" "$artifacts"
 mkdir -p "$corpus/check" "$corpus/document" "$artifacts"
 shopt -s nullglob
 examples=(examples/*/*.json)
-"$build/tests/extra/fuzz_write_seeds" "$corpus/check" "${examples[@]}"
+"$write_seeds" "$corpus/check" "${examples[@]}"
 for document in "${examples[@]}" tests/simcheck/good/* tests/simcheck/bad/*; do
     cp "$document" "$corpus/document/$(echo "$document" | tr / _)"
 done
@@ -28,20 +30,22 @@ done
 # Runs one target on one corpus; the kept regression inputs of that corpus
 # are read as a second one, and further arguments go to libFuzzer.
 fuzz() {
-    local target=$1 inputs=$2 runs=$3
+    local program=$1 inputs=$2 runs=$3
     shift 3
-    local log=$build/$target.log
+    local target log
+    target=$(basename "$program")
+    log=$build/$target.log
     echo "=== $target: $runs runs"
-    if ! "$build/fuzz/$target" -seed=1 -runs="$runs" -timeout=10 -rss_limit_mb=4096 "$@" \
+    if ! "$program" -seed=1 -runs="$runs" -timeout=10 -rss_limit_mb=4096 "$@" \
         -artifact_prefix="$artifacts/$inputs-" \
-        "$corpus/$inputs" "tests/extra/fuzz-regressions/$inputs" >"$log" 2>&1; then
+        "$corpus/$inputs" "$regressions/$inputs" >"$log" 2>&1; then
         grep -v '^#[0-9]' "$log" | tail -40 >&2
         echo "$target failed: once the fault is fixed, keep the input from $artifacts" \
-             "under tests/extra/fuzz-regressions/$inputs/" >&2
+             "under tests/fuzz/regressions/$inputs/" >&2
         exit 1
     fi
     grep -E '^#[0-9]+ *DONE' "$log" || tail -1 "$log"
 }
 
-fuzz fuzz_check_sim_report check "$CHECK_RUNS"
-fuzz fuzz_document document "$DOCUMENT_RUNS" -dict=fuzz/document.dict
+fuzz "$fuzz_check_sim_report" check "$CHECK_RUNS"
+fuzz "$fuzz_document" document "$DOCUMENT_RUNS" -dict="$dictionary"

@@ -12,6 +12,11 @@ namespace standin {
 // under its databaseId; with none registered it is not valid.
 KXODB_API void RegisterDatabase(unsigned int databaseId, const Document& document);
 KXODB_API void ForgetDatabase(unsigned int databaseId);
+// A CkxODB constructed with this databaseName uses the document held here
+// instead of reading the file: simcheck hands over the very document it
+// checked, so the call never reads the file a second time.
+KXODB_API void HoldDatabase(const std::string& databaseName, StoredDocumentPtr document);
+KXODB_API void ReleaseDatabase(const std::string& databaseName);
 KXODB_API void ForgetAllDatabases();
 
 // Objects handed out by InstantiateObject belong to their database; this

@@ -1,6 +1,8 @@
 // The stand-in's database document: what a database answers and which
 // check-info objects it holds, read from JSON. One loader serves the
 // database and the simcheck command, so both refuse bad input alike.
+// Document is the plain form that tests fill in code; the database holds
+// the compact StoredDocument that the loader builds.
 #ifndef STANDIN_DOCUMENT_H
 #define STANDIN_DOCUMENT_H
 
@@ -8,6 +10,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -55,9 +58,29 @@ public:
     explicit DocumentError(const std::string& message);
 };
 
+class StoredDocument;
+using StoredDocumentPtr = std::shared_ptr<const StoredDocument>;
+
+// The one pass over the JSON: builds the stored document, or stops at the
+// first fault in document order (faults that need the whole document, such
+// as a listed name missing from objects, after every other).
+KXODB_API StoredDocumentPtr ReadDocument(std::string_view json);
+
+// The bytes of a document file, refusing folders, devices and sockets (on
+// Windows also the reserved names) before reading; pipes and FIFOs are read
+// to their end. The path is UTF-8, on Windows too.
+KXODB_API std::string ReadDocumentFile(const std::string& path);
+// Standard input, read to its end.
+KXODB_API std::string ReadStandardInput();
+
+// Read and expanded into the plain form.
 KXODB_API Document ParseDocument(std::string_view json);
-// Reads and parses the file; a file that cannot be read is a DocumentError.
 KXODB_API Document LoadDocument(const std::string& path);
+
+// A piece of the input for an error line: in double quotes, cut at 200 code
+// points (then ending with ...), with control characters, U+2028 and U+2029
+// written as JSON escapes and bytes that are not UTF-8 as \xNN.
+KXODB_API std::string QuoteInput(std::string_view text);
 
 }  // namespace standin
 

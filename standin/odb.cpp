@@ -3,15 +3,16 @@
 
 #include "standin/database.h"
 #include "standin/instrument.h"
+#include "standin/stored_document.h"
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
-using standin::CheckInfo;
-using standin::Document;
-using DocumentPtr = std::shared_ptr<const Document>;
+using standin::StoredDocument;
+using DocumentPtr = standin::StoredDocumentPtr;
 
 struct KxDatabaseState {
     DocumentPtr document;  // null when the document could not be had
@@ -22,13 +23,13 @@ struct KxDatabaseState {
 
 struct KxObjectData {
     DocumentPtr document;
-    const CheckInfo* info = nullptr;
+    const StoredDocument::Object* info = nullptr;
     bool valid = false;
 };
 
 struct KxSlotValue {
     DocumentPtr document;
-    const standin::Value* value = nullptr;
+    const StoredDocument::StoredValue* value = nullptr;
 };
 
 namespace {
@@ -36,6 +37,12 @@ namespace {
 std::map<unsigned int, DocumentPtr>& Registry()
 {
     static std::map<unsigned int, DocumentPtr> registry;
+    return registry;
+}
+
+std::map<std::string, DocumentPtr>& NamedRegistry()
+{
+    static std::map<std::string, DocumentPtr> registry;
     return registry;
 }
 
@@ -47,8 +54,12 @@ DocumentPtr FindDocument(unsigned int databaseId, const char* databaseName)
         const auto found = Registry().find(databaseId);
         return found != Registry().end() ? found->second : nullptr;
     }
+    const auto held = NamedRegistry().find(databaseName);
+    if (held != NamedRegistry().end()) {
+        return held->second;
+    }
     try {
-        return std::make_shared<const Document>(standin::LoadDocument(databaseName));
+        return standin::ReadDocument(standin::ReadDocumentFile(databaseName));
     } catch (const standin::DocumentError&) {
         return nullptr;
     }
@@ -64,11 +75,6 @@ bool IsReadyState(const KxDatabaseState& state)
     return IsValidState(state) && state.open && state.document->ready;
 }
 
-bool IsListed(const std::set<std::string>& names, const char* name)
-{
-    return names.find(name) != names.end();
-}
-
 bool HoldsKind(const KxSlotValue* slot, standin::Value::Kind kind)
 {
     return slot->value != nullptr && slot->value->kind == kind;
@@ -80,7 +86,17 @@ namespace standin {
 
 void RegisterDatabase(unsigned int databaseId, const Document& document)
 {
-    Registry()[databaseId] = std::make_shared<const Document>(document);
+    Registry()[databaseId] = std::make_shared<const StoredDocument>(StoredDocument::From(document));
+}
+
+void HoldDatabase(const std::string& databaseName, StoredDocumentPtr document)
+{
+    NamedRegistry()[databaseName] = std::move(document);
+}
+
+void ReleaseDatabase(const std::string& databaseName)
+{
+    NamedRegistry().erase(databaseName);
 }
 
 void ForgetDatabase(unsigned int databaseId)
@@ -91,6 +107,7 @@ void ForgetDatabase(unsigned int databaseId)
 void ForgetAllDatabases()
 {
     Registry().clear();
+    NamedRegistry().clear();
 }
 
 unsigned long long ForeignReleases()
@@ -151,12 +168,12 @@ int CkxGenericObject::GetValue(const char* key, CkxSlot& slot)
     if (key == nullptr || data_->info == nullptr) {
         return 0;
     }
-    const auto found = data_->info->find(key);
-    if (found == data_->info->end()) {
+    const StoredDocument::StoredValue* found = data_->document->FindValue(*data_->info, key);
+    if (found == nullptr) {
         return 0;
     }
     slot.value_->document = data_->document;
-    slot.value_->value = &found->second;
+    slot.value_->value = found;
     return 1;
 }
 
@@ -222,7 +239,7 @@ int CkxODB::ObjectExists(const char* objectName) const
     if (objectName == nullptr || !IsReadyState(*state_)) {
         return 0;
     }
-    return state_->document->objects.count(objectName) != 0 ? 1 : 0;
+    return state_->document->FindObject(objectName) != nullptr ? 1 : 0;
 }
 
 CkxGenericObject* CkxODB::InstantiateObject(const char* objectName, int, const char*)
@@ -231,15 +248,14 @@ CkxGenericObject* CkxODB::InstantiateObject(const char* objectName, int, const c
     if (objectName == nullptr || !IsReadyState(*state_)) {
         return nullptr;
     }
-    const Document& document = *state_->document;
-    const auto found = document.objects.find(objectName);
-    if (found == document.objects.end() || IsListed(document.unavailableObjects, objectName)) {
+    const StoredDocument::Object* found = state_->document->FindObject(objectName);
+    if (found == nullptr || found->unavailable) {
         return nullptr;
     }
     auto data = std::make_unique<KxObjectData>();
     data->document = state_->document;
-    data->info = &found->second;
-    data->valid = !IsListed(document.invalidObjects, objectName);
+    data->info = found;
+    data->valid = !found->invalid;
     state_->handedOut.reserve(state_->handedOut.size() + 1);
     auto* object = new CkxGenericObject(data.get(), state_);
     data.release();
@@ -288,21 +304,17 @@ int CkxSlot::IsList() const
 CStrList CkxSlot::List() const
 {
     standin::EnterOperation("CkxSlot::List", "");
-    std::vector<const char*> entries;
-    unsigned int reported = 0;
-    if (HoldsKind(value_, standin::Value::Kind::List)) {
-        for (const std::string& entry : value_->value->list) {
-            entries.push_back(entry.c_str());
-        }
-        reported = value_->value->reportedLength.value_or(0);
+    if (!HoldsKind(value_, standin::Value::Kind::List)) {
+        return CStrList(nullptr, 0, 0, 0);
     }
-    return CStrList(entries.data(), static_cast<unsigned int>(entries.size()), reported);
+    const StoredDocument::StoredValue& list = *value_->value;
+    return CStrList(value_->document->TextAt(list.text.offset), list.text.length, list.count, list.reportedLength);
 }
 
 const char* CkxSlot::Text() const
 {
     standin::EnterOperation("CkxSlot::Text", "");
-    return HoldsKind(value_, standin::Value::Kind::Text) ? value_->value->text.c_str() : "";
+    return HoldsKind(value_, standin::Value::Kind::Text) ? value_->document->TextAt(value_->value->text.offset) : "";
 }
 
 double CkxSlot::Number() const

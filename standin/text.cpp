@@ -126,46 +126,50 @@ unsigned int CDLList::GetLength() const
     return length_;
 }
 
-CStrList::CStrList(const char* const* entries, unsigned int count, unsigned int reportedLength)
-    : CDLList(reportedLength > count ? reportedLength : count), entries_(nullptr), entryCount_(0)
+CStrList::CStrList(const char* texts, unsigned int bytes, unsigned int count, unsigned int reportedLength)
+    : CDLList(reportedLength > count ? reportedLength : count), texts_(nullptr), starts_(nullptr), bytes_(0),
+      entryCount_(0)
 {
     standin::EnterOperation("CStrList::CStrList", "");
-    CopyEntries(entries, count);
+    CopyEntries(texts, bytes, count);
     standin::NoteConstructed(standin::HostClass::StringList);
 }
 
-CStrList::CStrList(const CStrList& other) : CDLList(other), entries_(nullptr), entryCount_(0)
+CStrList::CStrList(const CStrList& other)
+    : CDLList(other), texts_(nullptr), starts_(nullptr), bytes_(0), entryCount_(0)
 {
     standin::EnterOperation("CStrList::CStrList(copy)", "");
-    CopyEntries(other.entries_, other.entryCount_);
+    CopyEntries(other.texts_, other.bytes_, other.entryCount_);
     standin::NoteConstructed(standin::HostClass::StringList);
 }
 
-void CStrList::CopyEntries(const char* const* entries, unsigned int count)
+void CStrList::CopyEntries(const char* texts, unsigned int bytes, unsigned int count)
 {
-    entries_ = new char*[count == 0 ? 1 : count];
-    try {
-        for (; entryCount_ < count; ++entryCount_) {
-            const char* entry = entries[entryCount_];
-            entries_[entryCount_] = CopyText(entry, LengthOf(entry));
-        }
-    } catch (...) {
-        ReleaseEntries();
-        throw;
+    char* copy = static_cast<char*>(std::malloc(bytes == 0 ? 1u : bytes));
+    auto* starts = static_cast<unsigned int*>(std::malloc(count == 0 ? sizeof(unsigned int) : count * sizeof(unsigned int)));
+    if (copy == nullptr || starts == nullptr) {
+        std::free(copy);
+        std::free(starts);
+        throw std::bad_alloc();
     }
-}
-
-void CStrList::ReleaseEntries()
-{
-    for (unsigned int i = 0; i < entryCount_; ++i) {
-        std::free(entries_[i]);
+    if (bytes != 0) {
+        std::memcpy(copy, texts, bytes);
     }
-    delete[] entries_;
+    unsigned int at = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        starts[i] = at;
+        at += LengthOf(copy + at) + 1u;
+    }
+    texts_ = copy;
+    starts_ = starts;
+    bytes_ = bytes;
+    entryCount_ = count;
 }
 
 CStrList::~CStrList()
 {
-    ReleaseEntries();
+    std::free(texts_);
+    std::free(starts_);
     standin::NoteDestroyed(standin::HostClass::StringList, "~CStrList");
 }
 
@@ -176,5 +180,5 @@ unsigned int CStrList::GetEntryCount() const
 
 const char* CStrList::GetEntry(unsigned int index) const
 {
-    return index < entryCount_ ? entries_[index] : nullptr;
+    return index < entryCount_ ? texts_ + starts_[index] : nullptr;
 }

@@ -1,6 +1,6 @@
 // The frame every checker runs in, driven through item tables of the tests'
 // own: what happens before the table, and what each kind of row does.
-#include "checker_run.h"
+#include "tests/library/checker_run.h"
 
 #include "checkers/check_frame.h"
 

@@ -1,4 +1,6 @@
-#include "checker_run.h"
+#include "tests/library/checker_run.h"
+
+#include "tests/library/report_objects.h"
 
 #include "checkers/report_checkers.h"
 
@@ -75,7 +77,7 @@ CheckerOutcome RunChecker(const DirectChecker& checker, const CheckerSetup& setu
         }
         standin::StartRecording();
         outcome.result = checker(database ? &*database : nullptr, text ? &*text : nullptr, &outcome.warnings,
-                                 &outcome.wrongType);
+                                 setup.withWrongType ? &outcome.wrongType : nullptr);
         standin::StopRecording();
         outcome.calls = standin::RecordedCalls();
         if (text) {
@@ -86,6 +88,28 @@ CheckerOutcome RunChecker(const DirectChecker& checker, const CheckerSetup& setu
     EXPECT_EQ(standin::LiveObjects(), liveBefore) << "a host object made by the checker is still alive";
     EXPECT_EQ(standin::ForeignReleases(), foreignBefore) << "the checker released the database's object";
     return outcome;
+}
+
+void ExpectEachKeyAbsentAlone(const DirectChecker& checker, const reportfacts::ReportFacts& report)
+{
+    const CheckerSetup defaults;
+    for (const reportfacts::KeyFact& fact : report.keys) {
+        if (fact.outOfComplete) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(report.word) + ": " + fact.key + " absent");
+        CheckerSetup setup;
+        setup.document = DocumentWith(report.objectName, Without(CompleteInfo(report), {fact.key}));
+        const CheckerOutcome outcome = RunChecker(checker, setup);
+
+        const bool startsAfresh = report.emptiesText || fact.replaces || fact.stops;
+        const std::string line = fact.message != nullptr ? fact.message : "";
+        EXPECT_EQ(outcome.result, fact.fatal ? 1 : 0);
+        EXPECT_EQ(outcome.warnings, fact.warns ? 1 : 0);
+        EXPECT_EQ(outcome.wrongType, fact.wrongType ? 1 : defaults.wrongType);
+        EXPECT_EQ(outcome.text, (startsAfresh ? "" : defaults.text) + line);
+        EXPECT_EQ(LookedUpKeys(outcome.calls), reportfacts::LookupsWithout(report, fact.key));
+    }
 }
 
 }  // namespace librarytest

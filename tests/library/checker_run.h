@@ -3,7 +3,8 @@
 #ifndef TESTS_LIBRARY_CHECKER_RUN_H
 #define TESTS_LIBRARY_CHECKER_RUN_H
 
-#include "standin_fixture.h"
+#include "tests/library/standin_fixture.h"
+#include "tests/support/report_facts.h"
 
 #include <functional>
 #include <string>
@@ -26,6 +27,8 @@ struct CheckerSetup {
     standin::Document document;
     bool withDatabase = true;
     bool withText = true;
+    // The rundo checker may be given no wrongType flag.
+    bool withWrongType = true;
     // The entry point opens a closed database before any checker runs.
     bool openFirst = true;
     std::string text = "Earlier line.\n";
@@ -47,6 +50,12 @@ struct CheckerOutcome {
 // Also expects every host object the checker made to be released and the
 // database's own object not to be released by the checker.
 CheckerOutcome RunChecker(const DirectChecker& checker, const CheckerSetup& setup);
+
+// One case for each key of `report`, nested rows included (their gates are
+// present): that key alone absent, every other key present. Each must give
+// the result, warning flag, wrongType, text and lookups of the key's fact,
+// so that a row's every effect shows on its own.
+void ExpectEachKeyAbsentAlone(const DirectChecker& checker, const reportfacts::ReportFacts& report);
 
 }  // namespace librarytest
 

@@ -1,10 +1,11 @@
 // CheckDorvikReport, which stops once the database is ready, and
 // CheckDorvikReportItems, the complete dorvik table that no type reaches.
-#include "checker_run.h"
-#include "report_objects.h"
+#include "tests/library/checker_run.h"
+#include "tests/library/report_objects.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,17 @@ TEST_F(DorvikCheckerTest, AcceptsAnyReadyDatabaseWithATextAndTouchesNothing)
     }
 }
 
-const std::vector<std::string> kEveryItemLookup = {
-    "OVERALL CHECK", "COMPONENT NAME", "EQUIPMENT NAME", "STREAMS", "FLOW UNITS", "DISTIL PRESENT", "MOLE PROFILE",
-    "MASS PROFILE",
-};
+using reportfacts::kDorvikItems;
+
+const std::vector<std::string> kEveryItemLookup = reportfacts::Lookups(kDorvikItems);
+const std::vector<std::string> kMolarNeedles(std::begin(reportfacts::kDorvikMolarNeedles),
+                                             std::end(reportfacts::kDorvikMolarNeedles));
+
+// The lines of the keys, in the order given.
+std::string Lines(const std::vector<std::string>& keys)
+{
+    return reportfacts::LinesOf(kDorvikItems, keys);
+}
 
 struct ItemsCase {
     const char* name;
@@ -68,28 +76,28 @@ struct ItemsCase {
     int warnings;
     std::string text;
     std::vector<std::string> lookups = kEveryItemLookup;
-    std::vector<std::string> searches = {"mol", "Mol", "MOL"};
+    std::vector<std::string> searches = kMolarNeedles;
 };
 
 std::vector<ItemsCase> ItemsCases()
 {
-    const std::string molar = "Component flowrates are molar, not mass bassed.\n";
-    const std::vector<std::string> beforeDistillation = {"OVERALL CHECK", "COMPONENT NAME", "EQUIPMENT NAME",
-                                                         "STREAMS", "FLOW UNITS", "DISTIL PRESENT"};
+    const std::string molar = reportfacts::kDorvikMolarUnits.message;
+    const std::string unitsError = reportfacts::kDorvikUnitsNotText.message;
+    const std::vector<std::string> beforeDistillation = reportfacts::LookupsWithout(kDorvikItems, "DISTIL PRESENT");
     return {
         {"every key present, mass units", {}, {}, 0, 0, kEarlier},
         {"overall section absent replaces the text", {"OVERALL CHECK", "COMPONENT NAME"}, {}, 1, 1,
-         "Overall section missing from report.\nComponent information missing from report.\n"},
+         Lines({"OVERALL CHECK", "COMPONENT NAME"})},
         {"equipment absent", {"EQUIPMENT NAME"}, {}, 1, 0,
-         kEarlier + "No equipment present in report.  Can not proceed.\n"},
+         kEarlier + Lines({"EQUIPMENT NAME"})},
         {"six streams", {}, {{"STREAMS", Streams(6)}}, 1, 0,
-         kEarlier + "Width of stream report section greater than 5 streams.\n"},
-        {"flow units absent", {"FLOW UNITS"}, {}, 0, 1, kEarlier + "Component flowrates not present in report.\n",
+         kEarlier + reportfacts::WidthLine(5)},
+        {"flow units absent", {"FLOW UNITS"}, {}, 0, 1, kEarlier + Lines({"FLOW UNITS"}),
          kEveryItemLookup, {}},
         {"flow units a number", {}, {{"FLOW UNITS", Value::OfNumber(3)}}, 0, 0,
-         kEarlier + "Component flowrate units error.\n", kEveryItemLookup, {}},
+         kEarlier + unitsError, kEveryItemLookup, {}},
         {"flow units of another kind", {}, {{"FLOW UNITS", Value::OfOtherKind()}}, 0, 0,
-         kEarlier + "Component flowrate units error.\n", kEveryItemLookup, {}},
+         kEarlier + unitsError, kEveryItemLookup, {}},
         {"flow units kmol/h", {}, {{"FLOW UNITS", Value::OfText("kmol/h")}}, 0, 1, kEarlier + molar,
          kEveryItemLookup, {"mol"}},
         {"flow units Mol/s", {}, {{"FLOW UNITS", Value::OfText("Mol/s")}}, 0, 1, kEarlier + molar, kEveryItemLookup,
@@ -99,10 +107,9 @@ std::vector<ItemsCase> ItemsCases()
         {"flow units mol and MOL: one line", {}, {{"FLOW UNITS", Value::OfText("mol or MOL")}}, 0, 1,
          kEarlier + molar, kEveryItemLookup, {"mol"}},
         {"molar profile only", {"MASS PROFILE"}, {{"MOLE PROFILE", Value::OfNumber(1)}}, 1, 0,
-         kEarlier + "Distillation Profile in molar basis and not mass.\n"},
+         kEarlier + reportfacts::kDorvikMolarProfileOnly.message},
         {"molar and mass profiles", {}, {{"MOLE PROFILE", Value::OfNumber(1)}}, 0, 1,
-         kEarlier + "Molar and Mass based distillation profiles present.\n"
-                    " Please only use mass basis distillation profile\n"},
+         kEarlier + reportfacts::kDorvikBothProfiles.message},
         {"no profile", {"MASS PROFILE"}, {}, 0, 0, kEarlier},
         {"distillation absent: no profile looked up", {"DISTIL PRESENT"}, {{"MOLE PROFILE", Value::OfNumber(1)}}, 0,
          0, kEarlier, beforeDistillation},
@@ -133,6 +140,11 @@ TEST_F(DorvikCheckerTest, TheCompleteTableReadsUnitsAndProfiles)
         }
         EXPECT_EQ(searches, items.searches);
     }
+}
+
+TEST_F(DorvikCheckerTest, EachKeyOfTheCompleteTableAbsentAloneHasTheEffectsOfItsRow)
+{
+    ExpectEachKeyAbsentAlone(DorvikItems(), kDorvikItems);
 }
 
 TEST_F(DorvikCheckerTest, TheCompleteTableRunsTheWholeFrame)

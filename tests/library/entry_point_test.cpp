@@ -1,8 +1,8 @@
 // CheckSimReport as a host calls it, through the shared library: the
 // argument test, the database's life cycle, the dispatch by type, and the
 // outputs written only when they should be.
-#include "report_objects.h"
-#include "standin_fixture.h"
+#include "tests/library/report_objects.h"
+#include "tests/library/standin_fixture.h"
 
 #include "entry/check_sim_report.h"
 
@@ -237,7 +237,7 @@ std::vector<LifeCycleCase> LifeCycleCases()
              document.open = true;
              document.objects[kTesvanObject].erase("STREAM SUMMARY");
          },
-         5, 0, 1, kEarlier + "Stream information missing from report.\n",
+         5, 0, 1, kEarlier + reportfacts::LinesOf(reportfacts::kTesvan, {"STREAM SUMMARY"}),
          {ctor, valid, isOpen, ready, "CkxODB::ObjectExists " + kTesvanObject,
           "CkxODB::InstantiateObject " + kTesvanObject, dtor}},
         {"already open, unchecked type", alreadyOpen, 6, 1, kWarningsBefore, kEarlier, {ctor, valid, isOpen, dtor}},
@@ -323,30 +323,34 @@ struct EndToEndCase {
 
 std::vector<EndToEndCase> EndToEndCases()
 {
+    using reportfacts::kRundo;
+    using reportfacts::kTesvan;
+    using reportfacts::kVarno;
+    using reportfacts::LinesOf;
+    using reportfacts::WidthLine;
     return {
         {"varno complete", 1, kVarnoObject, {}, 1, 0, ""},
         {"varno without vapor thermal conductivity", 1, kVarnoObject, {"VAPOR KMX"}, 1, 1,
-         "Vapor thermal conductivity missing.  Value will be estimated.\n"},
+         LinesOf(kVarno, {"VAPOR KMX"})},
         {"varno without flowsheet, six streams", 1, kVarnoObject, {"FLOWSHEET SECTION"}, 0, 0,
-         "Flowsheet section missing from report.\nWidth of stream report section greater than 5 streams.\n", 6},
+         LinesOf(kVarno, {"FLOWSHEET SECTION"}) + WidthLine(5), 6},
         {"varno without its object", 1, kVarnoObject, {}, 0, 0, "", -1},
         {"dorvik without any object", 3, kDorvikObject, {}, 1, 0, kEarlier, -1},
         {"rundo complete", 4, kRundoObject, {}, 1, 0, kEarlier},
         {"rundo without version keys: only the message tells", 4, kRundoObject, {"RUNDO BUILD NUMBER"}, 0, 0,
-         kEarlier + "Incorrect simulator type.\n"},
+         kEarlier + LinesOf(kRundo, {"RUNDO BUILD NUMBER"})},
         {"rundo without component mass fractions", 4, kRundoObject, {"COMPONENT MASS FRAC"}, 1, 0,
-         kEarlier + "Component mass fractions missing for streams.\n"},
+         kEarlier + LinesOf(kRundo, {"COMPONENT MASS FRAC"})},
         {"rundo with five streams", 4, kRundoObject, {}, 0, 0,
-         kEarlier + "Width of stream report section greater than 4 streams.\n", 5},
+         kEarlier + WidthLine(4), 5},
         {"tesvan complete", 5, kTesvanObject, {}, 1, 0, kEarlier},
         {"tesvan without component data and weight rates", 5, kTesvanObject, {"COMPONENT DATA", "WEIGHT RATES"}, 1,
          1,
-         kEarlier + "Component information missing from report.\n"
-                    "Component flowrate information missing from report.\n"},
+         kEarlier + LinesOf(kTesvan, {"COMPONENT DATA", "WEIGHT RATES"})},
         {"tesvan without stream summary", 5, kTesvanObject, {"STREAM SUMMARY"}, 0, 1,
-         kEarlier + "Stream information missing from report.\n"},
+         kEarlier + LinesOf(kTesvan, {"STREAM SUMMARY"})},
         {"tesvan without output index", 5, kTesvanObject, {"OUTPUT INDEX CHECK", "STREAM SUMMARY"}, 0, 0,
-         "Output Index missing from report.\n"},
+         LinesOf(kTesvan, {"OUTPUT INDEX CHECK"})},
     };
 }
 

@@ -2,8 +2,8 @@
 // must reach the caller as it was thrown, with every host object the call
 // made released, no Close after the failure and the database's own object
 // left to the database.
-#include "report_objects.h"
-#include "standin_fixture.h"
+#include "tests/library/report_objects.h"
+#include "tests/library/standin_fixture.h"
 
 #include "checkers/report_checkers.h"
 #include "entry/check_sim_report.h"

@@ -1,8 +1,10 @@
 // Check-info objects in which every key a checker looks up is present, as
-// a host would fill them for a complete report. Written out here, not taken
-// from the library's tables, so that a wrong table shows.
+// a host would fill them for a complete report, made from the reports' facts
+// rather than the library's tables, so that a wrong table shows.
 #ifndef TESTS_LIBRARY_REPORT_OBJECTS_H
 #define TESTS_LIBRARY_REPORT_OBJECTS_H
+
+#include "tests/support/report_facts.h"
 
 #include "standin/document.h"
 
@@ -10,12 +12,15 @@
 
 namespace librarytest {
 
-inline const std::string kVarnoObject = "__initial_varno_report_check_info__";
-inline const std::string kRundoObject = "__initial_rundo_report_check_info__";
-inline const std::string kPelgoObject = "__initial_pelgo_report_check_info__";
-inline const std::string kTesvanObject = "__initial_tesvan_report_check_info__";
-inline const std::string kDorvikObject = "__initial_dorvik_report_check_info__";
+inline const std::string kVarnoObject = reportfacts::kVarno.objectName;
+inline const std::string kRundoObject = reportfacts::kRundo.objectName;
+inline const std::string kPelgoObject = reportfacts::kPelgo.objectName;
+inline const std::string kTesvanObject = reportfacts::kTesvan.objectName;
+inline const std::string kDorvikObject = reportfacts::kDorvik.objectName;
 
+// Every key of the report present, as a number unless its fact names a
+// text, and as many streams as its limit lets through.
+standin::CheckInfo CompleteInfo(const reportfacts::ReportFacts& report);
 // Five streams: as wide as a varno report may be.
 standin::CheckInfo CompleteVarnoInfo();
 // Four streams, and "RUNDO BUILD NUMBER" as the version key.

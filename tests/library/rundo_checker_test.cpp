@@ -1,8 +1,8 @@
 // CheckRundoReport and CheckPelgoReport, its twin of the same build: the
 // version row and wrongType, limit 4, the silent soft rows, and lines that
 // follow whatever the text held.
-#include "checker_run.h"
-#include "report_objects.h"
+#include "tests/library/checker_run.h"
+#include "tests/library/report_objects.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +13,20 @@
 namespace librarytest {
 namespace {
 
+using reportfacts::kRundo;
+
 // The rows after the version row, the same for both checkers.
-const std::vector<std::string> kBuildLookups = {
-    "SPECIFICATION CHECK",
-    "STREAMS",
-    "FEED CHECK",
-    "COMPONENT MASS FRAC",
-    "VAPOR CHECK",
-    "VAPOR VISCOSITY",
-    "LIGHT LIQUID CHECK",
-    "LIGHT LIQUID VISCOSITY",
-    "LIGHT LIQUID SURFACE TENSION",
-    "HEAVY LIQUID CHECK",
-    "HEAVY LIQUID VISCOSITY",
-    "HEAVY LIQUID SURFACE TENSION",
-};
+const std::vector<std::string> kBuildLookups = [] {
+    std::vector<std::string> keys = reportfacts::Lookups(kRundo);
+    keys.erase(keys.begin());
+    return keys;
+}();
+
+// The lines of the keys, in the order given.
+std::string Lines(const std::vector<std::string>& keys)
+{
+    return reportfacts::LinesOf(kRundo, keys);
+}
 
 std::vector<std::string> Lookups(std::vector<std::string> version, const std::vector<std::string>& skipped = {})
 {
@@ -55,32 +54,29 @@ struct RundoCase {
 // Cases on the rows after the version row, run against both checkers.
 std::vector<RundoCase> BuildCases()
 {
+    const std::vector<std::string> groups = {"SPECIFICATION CHECK", "STREAMS",           "FEED CHECK",
+                                             "VAPOR CHECK",         "LIGHT LIQUID CHECK", "HEAVY LIQUID CHECK"};
     return {
         {"every key, four streams", {}, 4, 0, 0, 0, ""},
         {"a wrongType already set is not reset", {}, 4, 1, 0, 1, ""},
         {"equipment absent, everything after still checked", {"SPECIFICATION CHECK"}, 4, 0, 1, 0,
-         "No equipment present in report.  Can not proceed.\n"},
+         Lines({"SPECIFICATION CHECK"})},
         {"component mass fractions absent: silent", {"COMPONENT MASS FRAC"}, 4, 0, 0, 0,
-         "Component mass fractions missing for streams.\n"},
-        {"vapor viscosity absent: silent", {"VAPOR VISCOSITY"}, 4, 0, 0, 0, "Vapor viscosity missing for streams.\n"},
-        {"feed check absent skips its row", {"FEED CHECK"}, 4, 0, 1, 0, "No stream feed properties.\n",
+         Lines({"COMPONENT MASS FRAC"})},
+        {"vapor viscosity absent: silent", {"VAPOR VISCOSITY"}, 4, 0, 0, 0, Lines({"VAPOR VISCOSITY"})},
+        {"feed check absent skips its row", {"FEED CHECK"}, 4, 0, 1, 0, Lines({"FEED CHECK"}),
          {"COMPONENT MASS FRAC"}},
-        {"vapor check absent skips its row", {"VAPOR CHECK"}, 4, 0, 1, 0, "No stream vapor properties.\n",
+        {"vapor check absent skips its row", {"VAPOR CHECK"}, 4, 0, 1, 0, Lines({"VAPOR CHECK"}),
          {"VAPOR VISCOSITY"}},
         {"light liquid rows absent", {"LIGHT LIQUID VISCOSITY", "LIGHT LIQUID SURFACE TENSION"}, 4, 0, 1, 0,
-         "Light liquid viscosity missing for streams.\nLight liquid surface tension missing for streams.\n"},
+         Lines({"LIGHT LIQUID VISCOSITY", "LIGHT LIQUID SURFACE TENSION"})},
         {"heavy liquid check absent skips its rows", {"HEAVY LIQUID CHECK"}, 4, 0, 1, 0,
-         "No stream heavy liquid properties.\n", {"HEAVY LIQUID VISCOSITY", "HEAVY LIQUID SURFACE TENSION"}},
+         Lines({"HEAVY LIQUID CHECK"}), {"HEAVY LIQUID VISCOSITY", "HEAVY LIQUID SURFACE TENSION"}},
         {"heavy liquid surface tension absent", {"HEAVY LIQUID SURFACE TENSION"}, 4, 0, 1, 0,
-         "Heavy liquid surface tension missing for streams.\n"},
-        {"five streams", {}, 5, 0, 1, 0, "Width of stream report section greater than 4 streams.\n"},
-        {"no streams", {"STREAMS"}, 4, 0, 1, 0, "No stream information found in report.\n"},
-        {"every group absent, lines in table order",
-         {"SPECIFICATION CHECK", "STREAMS", "FEED CHECK", "VAPOR CHECK", "LIGHT LIQUID CHECK", "HEAVY LIQUID CHECK"},
-         4, 0, 1, 0,
-         "No equipment present in report.  Can not proceed.\nNo stream information found in report.\n"
-         "No stream feed properties.\nNo stream vapor properties.\nNo stream light liquid properties.\n"
-         "No stream heavy liquid properties.\n",
+         Lines({"HEAVY LIQUID SURFACE TENSION"})},
+        {"five streams", {}, 5, 0, 1, 0, reportfacts::WidthLine(4)},
+        {"no streams", {"STREAMS"}, 4, 0, 1, 0, Lines({"STREAMS"})},
+        {"every group absent, lines in table order", groups, 4, 0, 1, 0, Lines(groups),
          {"COMPONENT MASS FRAC", "VAPOR VISCOSITY", "LIGHT LIQUID VISCOSITY", "LIGHT LIQUID SURFACE TENSION",
           "HEAVY LIQUID VISCOSITY", "HEAVY LIQUID SURFACE TENSION"}},
     };
@@ -102,7 +98,8 @@ std::vector<Twin> Twins()
     };
 }
 
-CheckerOutcome RunTwin(const Twin& twin, const standin::CheckInfo& info, int streams, int wrongTypeBefore)
+CheckerOutcome RunTwin(const Twin& twin, const standin::CheckInfo& info, int streams, int wrongTypeBefore,
+                       bool withWrongType = true)
 {
     standin::CheckInfo withStreams = info;
     if (withStreams.count("STREAMS") != 0) {
@@ -112,6 +109,7 @@ CheckerOutcome RunTwin(const Twin& twin, const standin::CheckInfo& info, int str
     setup.document = DocumentWith(twin.object, withStreams);
     setup.text = kEarlier;
     setup.wrongType = wrongTypeBefore;
+    setup.withWrongType = withWrongType;
     return RunChecker(twin.checker, setup);
 }
 
@@ -133,6 +131,12 @@ TEST_F(RundoCheckerTest, ReportsEveryShortcomingAfterTheEarlierTextAndNeverWarns
     }
 }
 
+TEST_F(RundoCheckerTest, EachKeyAbsentAloneHasTheEffectsOfItsRow)
+{
+    ExpectEachKeyAbsentAlone(Rundo(), kRundo);
+    ExpectEachKeyAbsentAlone(Pelgo(), reportfacts::kPelgo);
+}
+
 TEST_F(RundoCheckerTest, VersionRowFailsOnlyWithoutItsOwnVersionKeys)
 {
     using standin::Value;
@@ -144,6 +148,7 @@ TEST_F(RundoCheckerTest, VersionRowFailsOnlyWithoutItsOwnVersionKeys)
         int wrongType;
         std::string appended;
         std::vector<std::string> versionLookups;
+        bool withWrongType = true;
     };
     const std::vector<Twin> twins = Twins();
     const Twin* rundo = &twins[0];
@@ -153,13 +158,15 @@ TEST_F(RundoCheckerTest, VersionRowFailsOnlyWithoutItsOwnVersionKeys)
         {"rundo: build number and version", rundo, {"RUNDO BUILD NUMBER", "RUNDO VERSION"}, 0, 0, "",
          {"RUNDO BUILD NUMBER"}},
         {"rundo: version only", rundo, {"RUNDO VERSION"}, 0, 0, "", {"RUNDO BUILD NUMBER", "RUNDO VERSION"}},
-        {"rundo: neither", rundo, {}, 1, 1, "Incorrect simulator type.\n", {"RUNDO BUILD NUMBER", "RUNDO VERSION"}},
-        {"rundo: only the pelgo key", rundo, {"PELGO VERSION"}, 1, 1, "Incorrect simulator type.\n",
+        {"rundo: neither", rundo, {}, 1, 1, reportfacts::kWrongSimulator, {"RUNDO BUILD NUMBER", "RUNDO VERSION"}},
+        {"rundo: neither, and no wrongType flag: still reported and fatal", rundo, {}, 1, 0,
+         reportfacts::kWrongSimulator, {"RUNDO BUILD NUMBER", "RUNDO VERSION"}, false},
+        {"rundo: only the pelgo key", rundo, {"PELGO VERSION"}, 1, 1, reportfacts::kWrongSimulator,
          {"RUNDO BUILD NUMBER", "RUNDO VERSION"}},
         {"pelgo: its version", pelgo, {"PELGO VERSION"}, 0, 0, "", {"PELGO VERSION"}},
-        {"pelgo: neither", pelgo, {}, 1, 1, "Incorrect simulator type.\n", {"PELGO VERSION"}},
+        {"pelgo: neither", pelgo, {}, 1, 1, reportfacts::kWrongSimulator, {"PELGO VERSION"}},
         {"pelgo: only the rundo keys", pelgo, {"RUNDO BUILD NUMBER", "RUNDO VERSION"}, 1, 1,
-         "Incorrect simulator type.\n", {"PELGO VERSION"}},
+         reportfacts::kWrongSimulator, {"PELGO VERSION"}},
     };
     for (const VersionCase& version : cases) {
         SCOPED_TRACE(version.name);
@@ -167,7 +174,7 @@ TEST_F(RundoCheckerTest, VersionRowFailsOnlyWithoutItsOwnVersionKeys)
         for (const std::string& key : version.versionKeys) {
             info[key] = Value::OfText("1.0");
         }
-        const CheckerOutcome outcome = RunTwin(*version.twin, info, 4, 0);
+        const CheckerOutcome outcome = RunTwin(*version.twin, info, 4, 0, version.withWrongType);
         EXPECT_EQ(outcome.result, version.result);
         EXPECT_EQ(outcome.warnings, 0);
         EXPECT_EQ(outcome.wrongType, version.wrongType);

@@ -1,4 +1,4 @@
-#include "standin_fixture.h"
+#include "tests/library/standin_fixture.h"
 
 #include <algorithm>
 

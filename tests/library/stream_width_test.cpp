@@ -1,6 +1,7 @@
 // CheckStreamWidth on every form a "STREAMS" value takes, under limits from
 // INT_MIN to INT_MAX.
-#include "standin_fixture.h"
+#include "tests/library/standin_fixture.h"
+#include "tests/support/report_facts.h"
 
 #include "checkers/report_checkers.h"
 
@@ -18,11 +19,6 @@ using standin::Value;
 
 const std::string kInfoObject = "__initial_width_report_check_info__";
 const std::string kEarlier = "Earlier line.\n";
-
-std::string WidthLine(const char* limit)
-{
-    return std::string("Width of stream report section greater than ") + limit + " streams.\n";
-}
 
 struct WidthOutcome {
     int result = -1;
@@ -79,7 +75,7 @@ struct WidthCase {
 
 std::vector<WidthCase> WidthCases()
 {
-    const std::string noStreams = "No stream information found in report.\n";
+    const std::string noStreams = reportfacts::kStreamsRow.message;
     return {
         {"absent", std::nullopt, 5, 1, noStreams},
         {"absent under limit 0", std::nullopt, 0, 1, noStreams},
@@ -97,22 +93,22 @@ std::vector<WidthCase> WidthCases()
 
         {"empty list under 5", Streams(0), 5, 0, ""},
         {"empty list under 0", Streams(0), 0, 0, ""},
-        {"empty list under -1", Streams(0), -1, 1, WidthLine("-1")},
+        {"empty list under -1", Streams(0), -1, 1, reportfacts::WidthLineReading("-1")},
         {"5 under 5", Streams(5), 5, 0, ""},
-        {"6 under 5", Streams(6), 5, 1, WidthLine("5")},
+        {"6 under 5", Streams(6), 5, 1, reportfacts::WidthLineReading("5")},
         {"4 under 4", Streams(4), 4, 0, ""},
-        {"5 under 4", Streams(5), 4, 1, WidthLine("4")},
+        {"5 under 4", Streams(5), 4, 1, reportfacts::WidthLineReading("4")},
         {"1 under 1", Streams(1), 1, 0, ""},
-        {"2 under 1", Streams(2), 1, 1, WidthLine("1")},
-        {"1 under 0", Streams(1), 0, 1, WidthLine("0")},
-        {"3 under -1", Streams(3), -1, 1, WidthLine("-1")},
-        {"3 under INT_MIN", Streams(3), INT_MIN, 1, WidthLine("-2147483648")},
+        {"2 under 1", Streams(2), 1, 1, reportfacts::WidthLineReading("1")},
+        {"1 under 0", Streams(1), 0, 1, reportfacts::WidthLineReading("0")},
+        {"3 under -1", Streams(3), -1, 1, reportfacts::WidthLineReading("-1")},
+        {"3 under INT_MIN", Streams(3), INT_MIN, 1, reportfacts::WidthLineReading("-2147483648")},
 
         {"INT_MAX entries under INT_MAX", Value::OfListLength(0x7FFFFFFFu), INT_MAX, 0, ""},
-        {"2^31 entries under INT_MAX", Value::OfListLength(0x80000000u), INT_MAX, 1, WidthLine("2147483647")},
-        {"2^31 entries under 5", Value::OfListLength(0x80000000u), 5, 1, WidthLine("5")},
-        {"2^32-1 entries under 5", Value::OfListLength(0xFFFFFFFFu), 5, 1, WidthLine("5")},
-        {"2^32-1 entries under -1", Value::OfListLength(0xFFFFFFFFu), -1, 1, WidthLine("-1")},
+        {"2^31 entries under INT_MAX", Value::OfListLength(0x80000000u), INT_MAX, 1, reportfacts::WidthLineReading("2147483647")},
+        {"2^31 entries under 5", Value::OfListLength(0x80000000u), 5, 1, reportfacts::WidthLineReading("5")},
+        {"2^32-1 entries under 5", Value::OfListLength(0xFFFFFFFFu), 5, 1, reportfacts::WidthLineReading("5")},
+        {"2^32-1 entries under -1", Value::OfListLength(0xFFFFFFFFu), -1, 1, reportfacts::WidthLineReading("-1")},
     };
 }
 

@@ -1,7 +1,7 @@
 // CheckTesvanReport: the stop row that replaces the whole text, the warning
 // rows, and no stream-width test.
-#include "checker_run.h"
-#include "report_objects.h"
+#include "tests/library/checker_run.h"
+#include "tests/library/report_objects.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,13 @@ namespace librarytest {
 namespace {
 
 const std::string kEarlier = "Line from before the check.\n";
-const std::vector<std::string> kEveryLookup = {"OUTPUT INDEX CHECK", "COMPONENT DATA", "WEIGHT RATES",
-                                               "STREAM SUMMARY"};
+const std::vector<std::string> kEveryLookup = reportfacts::Lookups(reportfacts::kTesvan);
+
+// The lines of the keys, in the order given.
+std::string Lines(const std::vector<std::string>& keys)
+{
+    return reportfacts::LinesOf(reportfacts::kTesvan, keys);
+}
 
 struct TesvanCase {
     const char* name;
@@ -28,20 +33,17 @@ class TesvanCheckerTest : public StandinTest {};
 
 TEST_F(TesvanCheckerTest, StopsAtAMissingOutputIndexAndOtherwiseAppends)
 {
-    const std::string stopLine = "Output Index missing from report.\n";
+    const std::string stopLine = Lines({"OUTPUT INDEX CHECK"});
+    const std::vector<std::string> afterStop = {"COMPONENT DATA", "WEIGHT RATES", "STREAM SUMMARY"};
     const std::vector<TesvanCase> cases = {
         {"every key present", {}, 0, 0, kEarlier},
         {"output index absent, the rest present", {"OUTPUT INDEX CHECK"}, 1, 0, stopLine, {"OUTPUT INDEX CHECK"}},
         {"output index absent, the rest absent too", kEveryLookup, 1, 0, stopLine, {"OUTPUT INDEX CHECK"}},
         {"component data and weight rates absent", {"COMPONENT DATA", "WEIGHT RATES"}, 0, 1,
-         kEarlier + "Component information missing from report.\n"
-                    "Component flowrate information missing from report.\n"},
+         kEarlier + Lines({"COMPONENT DATA", "WEIGHT RATES"})},
         {"stream summary absent: fatal and a warning", {"STREAM SUMMARY"}, 1, 1,
-         kEarlier + "Stream information missing from report.\n"},
-        {"everything after the output index absent", {"COMPONENT DATA", "WEIGHT RATES", "STREAM SUMMARY"}, 1, 1,
-         kEarlier + "Component information missing from report.\n"
-                    "Component flowrate information missing from report.\n"
-                    "Stream information missing from report.\n"},
+         kEarlier + Lines({"STREAM SUMMARY"})},
+        {"everything after the output index absent", afterStop, 1, 1, kEarlier + Lines(afterStop)},
     };
     for (const TesvanCase& tesvan : cases) {
         SCOPED_TRACE(tesvan.name);
@@ -57,6 +59,11 @@ TEST_F(TesvanCheckerTest, StopsAtAMissingOutputIndexAndOtherwiseAppends)
         EXPECT_EQ(outcome.text, tesvan.text);
         EXPECT_EQ(LookedUpKeys(outcome.calls), tesvan.lookups);
     }
+}
+
+TEST_F(TesvanCheckerTest, EachKeyAbsentAloneHasTheEffectsOfItsRow)
+{
+    ExpectEachKeyAbsentAlone(Tesvan(), reportfacts::kTesvan);
 }
 
 TEST_F(TesvanCheckerTest, FailuresBeforeTheTableLeaveTheTextAlone)

@@ -1,7 +1,7 @@
 // CheckVarnoReport: its table in order, its gates, the stream-width row with
 // limit 5, and the text it empties before it asks the database anything.
-#include "checker_run.h"
-#include "report_objects.h"
+#include "tests/library/checker_run.h"
+#include "tests/library/report_objects.h"
 
 #include <gtest/gtest.h>
 
@@ -12,33 +12,15 @@
 namespace librarytest {
 namespace {
 
-const std::vector<std::string> kEveryLookup = {
-    "FLOWSHEET SECTION",
-    "PHYSICAL PROPERTIES SECTION",
-    "PHYSICAL PROPERTIES COMPONENTS",
-    "BLOCK INFO",
-    "STREAMS",
-    "TOTAL STREAM PROPERTIES",
-    "TOTAL MWMX",
-    "TEMP",
-    "PRES",
-    "MASSVFRA",
-    "MASSSFRA",
-    "TOTAL VOLFLMX",
-    "MIXED SUBSTREAM PROPERTIES",
-    "VAPOR PHASE",
-    "VAPOR MWMX",
-    "VAPOR CPMX",
-    "VAPOR KMX",
-    "VAPOR MUMX",
-    "LIQUID PHASE",
-    "LIQUID VOLFLMX",
-    "LIQUID MWMX",
-    "LIQUID CPMX",
-    "LIQUID MUMX",
-    "LIQUID KMX",
-    "LIQUID SIGMAMX",
-};
+using reportfacts::kVarno;
+
+const std::vector<std::string> kEveryLookup = reportfacts::Lookups(kVarno);
+
+// The lines of the keys, in the order given.
+std::string Lines(const std::vector<std::string>& keys)
+{
+    return reportfacts::LinesOf(kVarno, keys);
+}
 
 std::vector<std::string> EveryLookupBut(const std::vector<std::string>& skipped)
 {
@@ -63,64 +45,42 @@ struct VarnoCase {
 
 std::vector<VarnoCase> VarnoCases()
 {
+    const std::string tooWide = reportfacts::WidthLine(5);
+    const std::vector<std::string> totals = {"TOTAL MWMX", "TEMP", "PRES", "MASSVFRA", "MASSSFRA", "TOTAL VOLFLMX"};
+    const std::vector<std::string> phases = {"VAPOR MWMX",  "VAPOR CPMX",  "VAPOR KMX",  "VAPOR MUMX",
+                                             "LIQUID VOLFLMX", "LIQUID MWMX", "LIQUID CPMX", "LIQUID MUMX",
+                                             "LIQUID KMX", "LIQUID SIGMAMX"};
+    const std::vector<std::string> topRows = {"FLOWSHEET SECTION", "PHYSICAL PROPERTIES SECTION", "BLOCK INFO",
+                                              "STREAMS", "TOTAL STREAM PROPERTIES", "MIXED SUBSTREAM PROPERTIES"};
     return {
         {"every key, five streams", {}, 5, 0, 0, ""},
-        {"only vapor thermal conductivity absent", {"VAPOR KMX"}, 5, 0, 1,
-         "Vapor thermal conductivity missing.  Value will be estimated.\n"},
+        {"only vapor thermal conductivity absent", {"VAPOR KMX"}, 5, 0, 1, Lines({"VAPOR KMX"})},
         {"physical properties section absent", {"PHYSICAL PROPERTIES SECTION"}, 5, 0, 1,
-         "Physical property section missing from report.\n", EveryLookupBut({"PHYSICAL PROPERTIES COMPONENTS"})},
+         Lines({"PHYSICAL PROPERTIES SECTION"}), EveryLookupBut({"PHYSICAL PROPERTIES COMPONENTS"})},
         {"physical properties components absent", {"PHYSICAL PROPERTIES COMPONENTS"}, 5, 0, 1,
-         "Component information missing from report.\n"},
-        {"mixed substream absent", {"MIXED SUBSTREAM PROPERTIES"}, 5, 1, 0,
-         "No mixed substream properties information.\n",
+         Lines({"PHYSICAL PROPERTIES COMPONENTS"})},
+        {"mixed substream absent", {"MIXED SUBSTREAM PROPERTIES"}, 5, 1, 0, Lines({"MIXED SUBSTREAM PROPERTIES"}),
          EveryLookupBut({"VAPOR PHASE", "VAPOR MWMX", "VAPOR CPMX", "VAPOR KMX", "VAPOR MUMX", "LIQUID PHASE",
                          "LIQUID VOLFLMX", "LIQUID MWMX", "LIQUID CPMX", "LIQUID MUMX", "LIQUID KMX",
                          "LIQUID SIGMAMX"})},
         {"vapor phase absent, liquid rows still checked", {"VAPOR PHASE", "LIQUID MUMX"}, 5, 0, 1,
-         "No vapor phase specific information present.\nLiquid viscosity missing.  Value will be estimated.\n",
-         EveryLookupBut({"VAPOR MWMX", "VAPOR CPMX", "VAPOR KMX", "VAPOR MUMX"})},
-        {"liquid phase absent", {"LIQUID PHASE"}, 5, 1, 0, "No liquid phase specific information present.\n",
+         Lines({"VAPOR PHASE", "LIQUID MUMX"}), EveryLookupBut({"VAPOR MWMX", "VAPOR CPMX", "VAPOR KMX", "VAPOR MUMX"})},
+        {"liquid phase absent", {"LIQUID PHASE"}, 5, 1, 0, Lines({"LIQUID PHASE"}),
          EveryLookupBut({"LIQUID VOLFLMX", "LIQUID MWMX", "LIQUID CPMX", "LIQUID MUMX", "LIQUID KMX",
                          "LIQUID SIGMAMX"})},
-        {"total stream properties absent", {"TOTAL STREAM PROPERTIES"}, 5, 1, 0,
-         "No information for total stream properties.\n",
+        {"total stream properties absent", {"TOTAL STREAM PROPERTIES"}, 5, 1, 0, Lines({"TOTAL STREAM PROPERTIES"}),
          EveryLookupBut({"TOTAL MWMX", "TEMP", "PRES", "MASSVFRA", "MASSSFRA", "TOTAL VOLFLMX"})},
-        {"every total stream property absent", {"TOTAL MWMX", "TEMP", "PRES", "MASSVFRA", "MASSSFRA", "TOTAL VOLFLMX"},
-         5, 1, 0,
-         "Total molecular weight missing for streams.\nTotal stream temperature missing.\n"
-         "Total stream pressure missing.\nTotal stream vapor mass fraction missing.\n"
-         "Total stream solid mass fraction missing.\nTotal volumetric flow missing.\n"},
-        {"every phase property absent",
-         {"VAPOR MWMX", "VAPOR CPMX", "VAPOR KMX", "VAPOR MUMX", "LIQUID VOLFLMX", "LIQUID MWMX", "LIQUID CPMX",
-          "LIQUID MUMX", "LIQUID KMX", "LIQUID SIGMAMX"},
-         5, 1, 1,
-         "Vapor phase molecular weight missing.\n"
-         "Vapor specific heat capacity missing.  Value will be estimated.\n"
-         "Vapor thermal conductivity missing.  Value will be estimated.\n"
-         "Vapor viscosity missing.  Value will be estimated.\n"
-         "No liquid phase volumetric flow rate.\n"
-         "Liquid phase molecular weight missing.\n"
-         "Liquid specific heat capacity missing.  Value will be estimated.\n"
-         "Liquid viscosity missing.  Value will be estimated.\n"
-         "Liquid thermal conductivity missing.  Value will be estimated.\n"
-         "Surface tension missing.  Value will be estimated.\n"},
+        {"every total stream property absent", totals, 5, 1, 0, Lines(totals)},
+        {"every phase property absent", phases, 5, 1, 1, Lines(phases)},
         {"flowsheet and equipment absent: both lines, checking goes on", {"FLOWSHEET SECTION", "BLOCK INFO", "TEMP"},
-         5, 1, 0,
-         "Flowsheet section missing from report.\nNo equipment present in report.  Can not proceed.\n"
-         "Total stream temperature missing.\n"},
-        {"six streams, every key present", {}, 6, 1, 0, "Width of stream report section greater than 5 streams.\n"},
+         5, 1, 0, Lines({"FLOWSHEET SECTION", "BLOCK INFO", "TEMP"})},
+        {"six streams, every key present", {}, 6, 1, 0, tooWide},
         {"six streams among failures before and after",
          {"FLOWSHEET SECTION", "PHYSICAL PROPERTIES COMPONENTS", "TOTAL MWMX", "LIQUID SIGMAMX"}, 6, 1, 1,
-         "Flowsheet section missing from report.\nComponent information missing from report.\n"
-         "Width of stream report section greater than 5 streams.\nTotal molecular weight missing for streams.\n"
-         "Surface tension missing.  Value will be estimated.\n"},
-        {"no streams", {"STREAMS"}, 5, 1, 0, "No stream information found in report.\n"},
-        {"an empty object", EveryLookupBut({}), 5, 1, 1,
-         "Flowsheet section missing from report.\nPhysical property section missing from report.\n"
-         "No equipment present in report.  Can not proceed.\nNo stream information found in report.\n"
-         "No information for total stream properties.\nNo mixed substream properties information.\n",
-         {"FLOWSHEET SECTION", "PHYSICAL PROPERTIES SECTION", "BLOCK INFO", "STREAMS", "TOTAL STREAM PROPERTIES",
-          "MIXED SUBSTREAM PROPERTIES"}},
+         Lines({"FLOWSHEET SECTION", "PHYSICAL PROPERTIES COMPONENTS"}) + tooWide +
+             Lines({"TOTAL MWMX", "LIQUID SIGMAMX"})},
+        {"no streams", {"STREAMS"}, 5, 1, 0, Lines({"STREAMS"})},
+        {"an empty object", EveryLookupBut({}), 5, 1, 1, Lines(topRows), topRows},
     };
 }
 
@@ -143,6 +103,11 @@ TEST_F(VarnoCheckerTest, ReportsEveryShortcomingInTableOrder)
         EXPECT_EQ(outcome.text, varno.text);
         EXPECT_EQ(LookedUpKeys(outcome.calls), varno.lookups);
     }
+}
+
+TEST_F(VarnoCheckerTest, EachKeyAbsentAloneHasTheEffectsOfItsRow)
+{
+    ExpectEachKeyAbsentAlone(Varno(), kVarno);
 }
 
 TEST_F(VarnoCheckerTest, EmptiesTheTextBeforeItTestsTheDatabase)

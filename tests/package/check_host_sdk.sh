@@ -1,33 +1,58 @@
 #!/usr/bin/env bash
-# The library built against a host's SDK: the stand-ins are installed as if
-# they were a host's headers and libraries, the library is configured with
-# the SDK variables pointing there and built alone, nothing in that build
-# refers to the repository's standin/ or host/ folders, and a host project
-# checks a report through the result.
-# Usage: check_host_sdk.sh CXX CXX_FLAGS SOURCE_DIR BUILD_DIR WORK_DIR LIBDIR ODB_FILE TEXT_FILE
+# The library built against a host's SDK with the `sdk` preset: the SDK's
+# headers are named one by one, wherever they are, the libraries are the
+# installed stand-ins, and the library is built alone, optimised, refers to
+# nothing in the repository's standin/ or host/ folders, and a host project
+# checks a report through the result. Two editions of the SDK's headers:
+#   standin  the stand-ins' own, installed as if they were a host's;
+#   declares_type  tests/package/sdk_edition, outside any host/ folder under
+#            other names, declaring KX_SIMULATOR_TYPE itself.
+# Usage: check_host_sdk.sh EDITION CXX CXX_FLAGS SOURCE_DIR BUILD_DIR WORK_DIR LIBDIR ODB_FILE TEXT_FILE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-cxx=$1
-cxx_flags=$2
-source_dir=$3
-build=$4
-work=$5
-libdir=$6
-odb_file=$7
-text_file=$8
+edition=$1
+cxx=$2
+cxx_flags=$3
+source_dir=$4
+build=$5
+work=$6
+libdir=$7
+odb_file=$8
+text_file=$9
 source "$here/host_project.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
 cmake --install "$build" --prefix "$work/sdk" --component standin >/dev/null
-sdk_include=$work/sdk/include/standin-host
 odb_library=$work/sdk/$libdir/$odb_file
 text_library=$work/sdk/$libdir/$text_file
+case $edition in
+    standin)
+        sdk_include=$work/sdk/include/standin-host
+        odb_header=$sdk_include/host/odb.h
+        text_header=$sdk_include/host/text.h
+        host_header=host/text.h
+        declares_type=OFF
+        ;;
+    declares_type)
+        sdk_include=$here/sdk_edition
+        odb_header=$sdk_include/kxsdk/KxObjectDatabase.h
+        text_header=$sdk_include/kxsdk/KxTextList.h
+        host_header=kxsdk/KxObjectDatabase.h
+        declares_type=ON
+        ;;
+    *)
+        echo "check_host_sdk.sh: unknown edition $edition" >&2
+        exit 2
+        ;;
+esac
 
 sdk_build=$work/build
-if ! cmake -S "$source_dir" -B "$sdk_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+if ! cmake -S "$source_dir" --preset sdk -B "$sdk_build" \
         -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxx_flags" \
-        -DSIMREPORTCHECK_HOST=sdk -DSIMREPORTCHECK_HOST_INCLUDE_DIR="$sdk_include" \
+        -DSIMREPORTCHECK_HOST_ODB_HEADER="$odb_header" -DSIMREPORTCHECK_HOST_TEXT_HEADER="$text_header" \
+        -DSIMREPORTCHECK_HOST_INCLUDE_DIR="$sdk_include" \
+        -DSIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE="$declares_type" \
         -DSIMREPORTCHECK_HOST_ODB_LIBRARY="$odb_library" \
         -DSIMREPORTCHECK_HOST_TEXT_LIBRARY="$text_library" >"$work/build.log" 2>&1 ||
     ! cmake --build "$sdk_build" >>"$work/build.log" 2>&1; then
@@ -43,6 +68,12 @@ if ! grep -qx 'libsimreportcheck\.so[.0-9]*' <<<"$linked" || [ "$(grep -c . <<<"
     echo "$linked" >&2
     failed=1
 fi
+compile=$(ninja -C "$sdk_build" -t commands | grep -F 'entry/check_sim_report.cpp')
+if ! grep -qE -- ' -O[23s]( |$)' <<<"$compile"; then
+    echo "the sdk preset compiles without optimisation:" >&2
+    echo "$compile" >&2
+    failed=1
+fi
 references=$(grep -rlE "$source_dir/(standin|host)(/|\b)" "$sdk_build" --include='*.ninja' \
                  --include=CMakeCache.txt --include='*.cmake' --include='*.rsp' || true)
 if [ -n "$references" ]; then
@@ -56,13 +87,15 @@ if grep -qE "$source_dir/(standin|host)/" <<<"$headers"; then
     grep -E "$source_dir/(standin|host)/" <<<"$headers" | sort -u >&2
     failed=1
 fi
-if ! grep -qF "$sdk_include/host/odb.h" <<<"$headers"; then
-    echo "the SDK build did not compile the SDK's host/odb.h" >&2
-    failed=1
-fi
+for header in "$odb_header" "$text_header"; do
+    if ! grep -qF "$header" <<<"$headers"; then
+        echo "the SDK build did not compile the SDK's $header" >&2
+        failed=1
+    fi
+done
 [ "$failed" -eq 0 ] || exit 1
 
 cmake --install "$sdk_build" --prefix "$work/package" >/dev/null
 build_and_run_host_project "$work/package/$libdir/cmake/simreportcheck" "$sdk_include" \
-    "$odb_library" "$text_library" "$work/host_project"
-echo "the library built against the SDK alone and checked a report through it"
+    "$odb_library" "$text_library" "$work/host_project" "$host_header"
+echo "the library built against the $edition SDK alone and checked a report through it"

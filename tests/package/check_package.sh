@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build: the library's component holds the library, its header
 # and its CMake package and nothing of the stand-ins, which have a component
-# of their own. Then a host project builds against the installed package and
-# checks a report through it.
+# of their own with simcheck. Then a host project builds against a plain
+# install of the package and its own host libraries, kept elsewhere, and
+# checks a report through them, not through any other copy.
 # Usage: check_package.sh CXX CXX_FLAGS BUILD_DIR WORK_DIR LIBDIR ODB_FILE TEXT_FILE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,8 +19,8 @@ source "$here/host_project.sh"
 rm -rf "$work"
 mkdir -p "$work"
 cmake --install "$build" --prefix "$work/library" --component library >/dev/null
+cmake --install "$build" --prefix "$work/default" >/dev/null
 cmake --install "$build" --prefix "$work/standin" --component standin >/dev/null
-cmake --install "$build" --prefix "$work/all" >/dev/null
 
 failed=0
 expect_files() {
@@ -40,7 +41,7 @@ expect_files "$work/library" include/simreportcheck/check_sim_report.h \
     "$libdir/cmake/simreportcheck/simreportcheck-targets.cmake"
 expect_files "$work/standin" include/standin-host/host/odb.h include/standin-host/host/text.h \
     include/standin-host/standin/database.h include/standin-host/standin/document.h \
-    include/standin-host/standin/instrument.h "$libdir/$odb_file" "$libdir/$text_file"
+    include/standin-host/standin/instrument.h "$libdir/$odb_file" "$libdir/$text_file" bin/simcheck
 
 mixed=$(cd "$work/library" && find . -path '*kx*' -o -path '*standin*' -o -path './include/host*')
 if [ -n "$mixed" ]; then
@@ -56,6 +57,8 @@ if [ -n "$strays" ]; then
 fi
 [ "$failed" -eq 0 ] || exit 1
 
-build_and_run_host_project "$work/all/$libdir/cmake/simreportcheck" "$work/all/include/standin-host" \
-    "$work/all/$libdir/$odb_file" "$work/all/$libdir/$text_file" "$work/host_project"
+# A plain install, and the host's own libraries: the stand-ins, in a prefix
+# of their own.
+build_and_run_host_project "$work/default/$libdir/cmake/simreportcheck" "$work/standin/include/standin-host" \
+    "$work/standin/$libdir/$odb_file" "$work/standin/$libdir/$text_file" "$work/host_project"
 echo "installed package laid out as expected; the host project checked a report through it"

@@ -1,24 +1,45 @@
 # Sourced by the package tests: builds host_project/ against an installed
-# package and the given host libraries, runs it on its report database and
+# package and the given host libraries, runs it on its report database
+# without LD_LIBRARY_PATH (which the loader would search before any run
+# path), checks that it loaded those host libraries and no other copy, and
 # compares what it prints.
 # Needs: $here (this folder), $cxx and $cxx_flags (the compiler of the build).
 build_and_run_host_project() {
     local package_dir=$1 host_include=$2 odb_library=$3 text_library=$4 work=$5
+    local host_header=${6:-host/text.h}
     local log=$work.log
     if ! cmake -S "$here/host_project" -B "$work" -G Ninja \
             -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxx_flags" \
             -Dsimreportcheck_DIR="$package_dir" -DHOST_INCLUDE_DIR="$host_include" \
+            -DHOST_HEADER="$host_header" \
             -DHOST_ODB_LIBRARY="$odb_library" -DHOST_TEXT_LIBRARY="$text_library" >"$log" 2>&1 ||
         ! cmake --build "$work" >>"$log" 2>&1; then
         echo "the host project did not build against $package_dir:" >&2
         cat "$log" >&2
         return 1
     fi
-    # The host's own libraries are found where the host keeps them.
-    LD_LIBRARY_PATH="$(dirname "$odb_library")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
-        "$work/report_importer" 5 "$here/host_project/report.json" >"$work/report.out"
+    expect_loaded "$work/report_importer" "$odb_library" "$text_library" || return 1
+    env -u LD_LIBRARY_PATH "$work/report_importer" 5 "$here/host_project/report.json" >"$work/report.out"
     if ! diff "$here/host_project/report.expected" "$work/report.out" >&2; then
         echo "the host project's check printed other than host_project/report.expected" >&2
         return 1
     fi
+}
+
+# Without LD_LIBRARY_PATH, `program` loads each given library file (by its
+# soname) and no other copy.
+expect_loaded() {
+    local program=$1
+    shift
+    local loaded library expected found
+    loaded=$(env -u LD_LIBRARY_PATH ldd "$program")
+    for library in "$@"; do
+        expected=$(readlink -f "$library")
+        found=$(awk -v name="$(basename "$library")" 'index($1, name) == 1 { print $3 }' <<<"$loaded")
+        if [ -z "$found" ] || [ "$(readlink -f "$found")" != "$expected" ]; then
+            echo "$(basename "$program") loads $(basename "$library") from ${found:-nowhere}, not $expected:" >&2
+            echo "$loaded" >&2
+            return 1
+        fi
+    done
 }

@@ -1,6 +1,8 @@
 # Writes the documents too large to keep in the repository into OUT_DIR:
 # one of exactly 16 MiB (the most a document may be), one a byte over, and
-# one nested far deeper than a parser's stack should be trusted with.
+# one nested far deeper than a parser's stack should be trusted with; and
+# files whose names a checkout may not keep: a name outside ASCII and a
+# symbolic link to itself.
 set(mib 1048576)
 string(REPEAT " " ${mib} blanks)
 math(EXPR last_blanks "${mib} - 2")
@@ -18,3 +20,9 @@ file(APPEND "${OUT_DIR}/too-large.json" " ")
 string(REPEAT "[" 100000 opening)
 string(REPEAT "]" 100000 closing)
 file(WRITE "${OUT_DIR}/too-deep.json" "{\"objects\": {\"a\": {\"K\": ${opening}${closing}}}}")
+
+file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/../../examples/varno/pass.json" "${OUT_DIR}/数据.json")
+if(NOT WIN32)
+    file(REMOVE "${OUT_DIR}/link-loop")
+    file(CREATE_LINK "link-loop" "${OUT_DIR}/link-loop" SYMBOLIC)
+endif()

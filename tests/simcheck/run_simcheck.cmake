@@ -9,6 +9,35 @@
 #     (neither: standard output must be empty)
 #   -DERROR_HAS=<text>: standard error must be one line, "simcheck: ...",
 #     holding the text (without: standard error must be empty)
+#
+# Or, for an example database, in place of ARGUMENTS, STATUS and the output:
+#
+#   -DEXAMPLE=examples/<type word>/<name>.json -DEXPECTED=<name>.out | <name>.jsonl
+#
+# The TYPE is the name of the example's folder; an expected file ending in
+# .jsonl holds the --json form. Standard output must be that file byte for
+# byte, with the exit status that its verdict means: 0 for pass, 1 for fail.
+if(DEFINED EXAMPLE)
+    get_filename_component(type_folder "${EXAMPLE}" DIRECTORY)
+    get_filename_component(type "${type_folder}" NAME)
+    file(READ "${EXPECTED}" expected_output)
+    set(ARGUMENTS "--type|${type}")
+    if(EXPECTED MATCHES "\\.jsonl$")
+        string(APPEND ARGUMENTS "|--json")
+        string(JSON result GET "${expected_output}" result)
+    elseif(expected_output MATCHES "^pass\n")
+        set(result 1)
+    else()
+        set(result 0)
+    endif()
+    string(APPEND ARGUMENTS "|${EXAMPLE}")
+    if(result EQUAL 1)
+        set(STATUS 0)
+    else()
+        set(STATUS 1)
+    endif()
+endif()
+
 foreach(variable SIMCHECK STATUS)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "run_simcheck.cmake needs -D${variable}=...")
@@ -36,7 +65,11 @@ if(NOT status STREQUAL "${STATUS}")
     string(APPEND problems "exit status ${status}, expected ${STATUS}\n")
 endif()
 
-if(DEFINED OUTPUT_LINES)
+if(DEFINED expected_output)
+    if(NOT output STREQUAL expected_output)
+        string(APPEND problems "standard output differs from ${EXPECTED}\n--- got:\n${output}--- expected:\n${expected_output}")
+    endif()
+elseif(DEFINED OUTPUT_LINES)
     string(REPLACE "|" "\n" expected_output "${OUTPUT_LINES}\n")
     if(NOT output STREQUAL expected_output)
         string(APPEND problems "standard output differs\n--- got:\n${output}--- expected:\n${expected_output}")

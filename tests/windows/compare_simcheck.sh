@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # simcheck.exe under Wine prints, byte for byte, what each bundled example's
-# .out file holds (and its .json.out with --json); and it prints the same
-# bytes, with the same exit status, as the native simcheck, for every example
-# in both output forms and for a few bad command lines.
+# .out file holds (and its .jsonl with --json); and it prints the same bytes,
+# with the same exit status, as the native simcheck, for every example in
+# both output forms, for a few bad command lines, and for arguments and file
+# names outside ASCII.
 # Usage: compare_simcheck.sh EMULATOR SIMCHECK_EXE EXAMPLES_DIR [NATIVE_BUILD_DIR]
 set -euo pipefail
 emulator=$1
@@ -12,8 +13,9 @@ native_build=${4:-}
 
 native_simcheck=
 if [ -n "$native_build" ]; then
-    native_simcheck=$(find "$native_build" -type f -name simcheck -perm -u+x -print -quit 2>/dev/null || true)
-    if [ -z "$native_simcheck" ]; then
+    # The build's own: the package tests install other copies under the tree.
+    native_simcheck=$native_build/tools/simcheck
+    if [ ! -x "$native_simcheck" ]; then
         echo "no native simcheck under $native_build: build it first (cmake --build --preset default)" >&2
         exit 1
     fi
@@ -64,9 +66,7 @@ for database in "$examples"/*/*.json; do
     compare_with_native --type "$type" "$database"
     expect_output "$expected" "--type $type $database"
     compare_with_native --type "$type" --json "$database"
-    if [ -f "$database.out" ]; then
-        expect_output "$database.out" "--type $type --json $database"
-    fi
+    expect_output "${database%.json}.jsonl" "--type $type --json $database"
 done
 if [ "$example_count" -eq 0 ]; then
     echo "no example databases (examples/*/*.json with a .out beside) under $examples" >&2
@@ -79,6 +79,19 @@ for arguments in "--type 0x10 $database" "--type varno $work/absent.json" "--typ
     # shellcheck disable=SC2086
     compare_with_native $arguments
 done
+
+# Digits and words of other scripts are refused on both, and a file named
+# outside ASCII is found on both.
+for type in "５" "₅" "ｔｅｓｖａｎ" "−1"; do
+    compare_with_native --type "$type" "$database"
+    if [ "$(cat "$work/windows.status")" != 2 ]; then
+        echo "simcheck.exe --type $type: exit status $(cat "$work/windows.status"), expected 2" >&2
+        failed=1
+    fi
+done
+cp "$examples/varno/warnings.json" "$work/数据.json"
+compare_with_native --type varno "$work/数据.json"
+expect_output "$examples/varno/warnings.out" "--type varno $work/数据.json"
 
 [ "$failed" -eq 0 ] || exit 1
 echo "simcheck.exe agrees on $example_count examples${native_simcheck:+ and $compared runs against $native_simcheck}"

@@ -4,6 +4,7 @@
 
 #include "checkers/report_item.h"
 #include "entry/dispatch_table.h"
+#include "tools/simulator_words.h"
 
 #include <algorithm>
 #include <iterator>
@@ -13,23 +14,25 @@
 
 namespace {
 
+// A checker that a simulator type reaches is headed by its type and word,
+// and has examples in the folder of that word; the others by their name.
 struct CatalogueEntry {
-    const char* heading;
+    int type;  // 0: reached by no type
+    const char* name;
     const char* function;
-    const char* exampleFolder;  // null: no examples
     const ReportCheck* check;
 };
 
 const CatalogueEntry kReachable[] = {
-    {"Type 1: varno", "CheckVarnoReport", "examples/varno", &kVarnoReportCheck},
-    {"Type 3: dorvik", "CheckDorvikReport", "examples/dorvik", &kDorvikReportCheck},
-    {"Type 4: rundo", "CheckRundoReport", "examples/rundo", &kRundoReportCheck},
-    {"Type 5: tesvan", "CheckTesvanReport", "examples/tesvan", &kTesvanReportCheck},
+    {1, nullptr, "CheckVarnoReport", &kVarnoReportCheck},
+    {3, nullptr, "CheckDorvikReport", &kDorvikReportCheck},
+    {4, nullptr, "CheckRundoReport", &kRundoReportCheck},
+    {5, nullptr, "CheckTesvanReport", &kTesvanReportCheck},
 };
 
 const CatalogueEntry kUnreachable[] = {
-    {"pelgo", "CheckPelgoReport", nullptr, &kPelgoReportCheck},
-    {"dorvik, the complete table", "CheckDorvikReportItems", nullptr, &kDorvikItemsReportCheck},
+    {0, "pelgo", "CheckPelgoReport", &kPelgoReportCheck},
+    {0, "dorvik, the complete table", "CheckDorvikReportItems", &kDorvikItemsReportCheck},
 };
 
 std::string Code(std::string_view text)
@@ -234,10 +237,13 @@ int StreamLimit(std::span<const ReportItem> items)
 std::string Section(const CatalogueEntry& entry, const char* level)
 {
     const ReportCheck& check = *entry.check;
-    std::string text = std::string(level) + " " + entry.heading + "\n\n";
+    const std::string word(simulator_words::WordOfType(entry.type));
+    const std::string heading =
+        entry.type != 0 ? "Type " + std::to_string(entry.type) + ": " + word : std::string(entry.name);
+    std::string text = std::string(level) + " " + heading + "\n\n";
     text += "Checker: `" + std::string(entry.function) + "`.";
-    if (entry.exampleFolder != nullptr) {
-        text += " Examples: `" + std::string(entry.exampleFolder) + "/`.";
+    if (entry.type != 0) {
+        text += " Examples: `examples/" + word + "/`.";
     }
     text += "\n\n";
     if (check.stopsWhenReady) {

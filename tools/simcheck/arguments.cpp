@@ -1,25 +1,16 @@
 #include "arguments.h"
 
+#include "standin/document.h"
+#include "tools/simulator_words.h"
+
 #include <cstdint>
 #include <limits>
 
 namespace {
 
-struct TypeWord {
-    std::string_view word;
-    int type;
-};
-
-constexpr TypeWord kTypeWords[] = {
-    {"varno", 1},
-    {"dorvik", 3},
-    {"rundo", 4},
-    {"tesvan", 5},
-};
-
 std::string Quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    return standin::QuoteInput(text);
 }
 
 void SetType(Arguments& parsed, bool& typeSeen, std::string_view value)
@@ -29,8 +20,11 @@ void SetType(Arguments& parsed, bool& typeSeen, std::string_view value)
     }
     const std::optional<int> type = ParseType(value);
     if (!type) {
-        throw UsageError("bad TYPE " + Quoted(value) +
-                         ": expected a decimal 32-bit integer or one of varno, dorvik, rundo, tesvan");
+        std::string words;
+        for (const simulator_words::SimulatorWord& entry : simulator_words::kSimulatorWords) {
+            words += (words.empty() ? "" : ", ") + std::string(entry.word);
+        }
+        throw UsageError("bad TYPE " + Quoted(value) + ": expected a decimal 32-bit integer or one of " + words);
     }
     parsed.type = *type;
     typeSeen = true;
@@ -52,10 +46,8 @@ void SetDatabase(Arguments& parsed, bool& databaseSeen, std::string_view value)
 
 std::optional<int> ParseType(std::string_view text)
 {
-    for (const TypeWord& entry : kTypeWords) {
-        if (text == entry.word) {
-            return entry.type;
-        }
+    if (const std::optional<int> type = simulator_words::TypeOfWord(text)) {
+        return type;
     }
     const bool negative = !text.empty() && text.front() == '-';
     const std::string_view digits = negative ? text.substr(1) : text;
@@ -86,16 +78,18 @@ Arguments ParseArguments(const std::vector<std::string_view>& arguments)
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (optionsEnded || argument.empty() || argument.front() != '-') {
+        if (optionsEnded || argument.empty() || argument.front() != '-' || argument == "-") {
             SetDatabase(parsed, databaseSeen, argument);
         } else if (argument == "--") {
             optionsEnded = true;
-        } else if (argument == "--help") {
+        } else if (argument == "--help" || argument == "-h") {
             parsed.help = true;
         } else if (argument == "--version") {
             parsed.version = true;
         } else if (argument == "--json") {
             parsed.json = true;
+        } else if (argument == "--trace") {
+            parsed.trace = true;
         } else if (argument == "--type") {
             if (i + 1 == arguments.size()) {
                 throw UsageError("--type needs a value");

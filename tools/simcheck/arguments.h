@@ -13,8 +13,9 @@ struct Arguments {
     bool help = false;
     bool version = false;
     bool json = false;
+    bool trace = false;
     int type = 0;
-    std::string database;
+    std::string database;  // a path, or "-" for standard input
 };
 
 // What is wrong with the command line, in words for the user.
@@ -23,8 +24,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// `arguments` excludes the program name. --help and --version make TYPE and
-// DATABASE optional; anything malformed is still an error.
+// `arguments` excludes the program name and are UTF-8. --help and --version
+// make TYPE and DATABASE optional; anything malformed is still an error.
 Arguments ParseArguments(const std::vector<std::string_view>& arguments);
 
 // An optional '-' and decimal digits within the 32-bit range, or one of

@@ -5,16 +5,21 @@
 
 #include "entry/check_sim_report.h"
 #include "host/text.h"
+#include "standin/database.h"
 #include "standin/document.h"
+#include "tools/simulator_words.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #endif
 
 namespace {
@@ -26,27 +31,31 @@ constexpr int kExitBadInput = 2;
 // Never written by the library, which writes only the types 0 to 7.
 constexpr auto kNotWritten = static_cast<KX_SIMULATOR_TYPE>(-1);
 
-constexpr const char* kUsage =
-    "Usage: simcheck --type TYPE [--json] DATABASE\n"
-    "       simcheck --help | --version\n"
-    "\n"
-    "Checks the report database DATABASE (a JSON database document) for the\n"
-    "simulator TYPE, as a host application does before importing a report.\n"
-    "\n"
-    "  --type TYPE  a decimal 32-bit integer, or varno (1), dorvik (3),\n"
-    "               rundo (4) or tesvan (5)\n"
-    "  --json       print one JSON object on one line instead\n"
-    "  --help       print this help\n"
-    "  --version    print the version\n"
-    "\n"
-    "Prints pass or fail, the warning flag, the checked type (none when it was\n"
-    "not written) and the library's messages.\n"
-    "Exit status: 0 pass, 1 fail, 2 bad command line or database document.\n";
-
-void Write(const std::string& text)
+std::string Usage()
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
+    std::string words;
+    for (const simulator_words::SimulatorWord& entry : simulator_words::kSimulatorWords) {
+        words += std::string(words.empty() ? "" : ", ") + std::string(entry.word) + " (" +
+                 std::to_string(entry.type) + ")";
+    }
+    return "Usage: simcheck --type TYPE [--json] [--trace] DATABASE\n"
+           "       simcheck -h | --help | --version\n"
+           "\n"
+           "Checks the report database DATABASE (a JSON database document, or - for\n"
+           "standard input) for the simulator TYPE, as a host application does before\n"
+           "importing a report.\n"
+           "\n"
+           "  --type TYPE  a decimal 32-bit integer, or one of\n"
+           "               " + words + "\n"
+           "  --json       print one JSON object on one line instead\n"
+           "  --trace      also list the host operations that the library called\n"
+           "  -h, --help   print this help\n"
+           "  --version    print the version\n"
+           "\n"
+           "Prints pass or fail, the warning flag, the checked type (none when it was\n"
+           "not written) and the library's messages.\n"
+           "Exit status: 0 pass, 1 fail, 2 bad command line or database document, or\n"
+           "output that cannot be written.\n";
 }
 
 int Refuse(const std::string& problem)
@@ -54,6 +63,28 @@ int Refuse(const std::string& problem)
     const std::string line = "simcheck: " + OneLine(problem) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     return kExitBadInput;
+}
+
+// All of the output at once; a full disk or a closed standard output is an
+// error of its own, not a silent success.
+int Write(const std::string& text, int status)
+{
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (!written || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        const int error = errno != 0 ? errno : EIO;
+        return Refuse("cannot write the output: " + std::generic_category().message(error));
+    }
+    return status;
+}
+
+// Reads the document once, with the stand-in's loader, and holds it for the
+// call under the name the call passes.
+void LoadForTheCall(const std::string& database)
+{
+    const std::string bytes =
+        database == "-" ? standin::ReadStandardInput() : standin::ReadDocumentFile(database);
+    standin::HoldDatabase(database, standin::ReadDocument(bytes));
 }
 
 CheckOutcome RunCheck(const Arguments& arguments)
@@ -74,38 +105,71 @@ CheckOutcome RunCheck(const Arguments& arguments)
     return outcome;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Run(const std::vector<std::string>& words)
 {
-#ifdef _WIN32
-    // Line feeds only, byte for byte, as on every other system.
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-#endif
-    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    const std::vector<std::string_view> views(words.begin(), words.end());
     Arguments arguments;
     try {
-        arguments = ParseArguments(words);
+        arguments = ParseArguments(views);
     } catch (const UsageError& error) {
         return Refuse(std::string(error.what()) + " (see simcheck --help)");
     }
     if (arguments.help) {
-        Write(kUsage);
-        return kExitPass;
+        return Write(Usage(), kExitPass);
     }
     if (arguments.version) {
-        Write("simcheck " SIMCHECK_VERSION "\n");
-        return kExitPass;
+        return Write("simcheck " SIMCHECK_VERSION "\n", kExitPass);
     }
-    // Bad input is reported here, by the same loader the database uses,
-    // before the library sees the database.
     try {
-        standin::LoadDocument(arguments.database);
+        LoadForTheCall(arguments.database);
     } catch (const standin::DocumentError& error) {
         return Refuse(arguments.database + ": " + error.what());
     }
     const CheckOutcome outcome = RunCheck(arguments);
-    Write(arguments.json ? FormatJson(outcome) : FormatPlain(outcome));
-    return outcome.result == 1 ? kExitPass : kExitFail;
+    standin::ReleaseDatabase(arguments.database);
+    return Write(arguments.json ? FormatJson(outcome) : FormatPlain(outcome),
+                 outcome.result == 1 ? kExitPass : kExitFail);
 }
+
+}  // namespace
+
+#ifdef _WIN32
+namespace {
+
+// UTF-16 from the system, UTF-8 inside; an argument that is not valid
+// UTF-16 (a lone surrogate) has no UTF-8 form.
+bool ToUtf8(const wchar_t* wide, std::string& text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) {
+        return false;
+    }
+    text.assign(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide, -1, text.data(), size, nullptr, nullptr);
+    text.pop_back();
+    return true;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    // Line feeds only, byte for byte, as on every other system.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; ++i) {
+        std::string word;
+        if (!ToUtf8(argv[i], word)) {
+            return Refuse("argument " + std::to_string(i) + " is not valid Unicode (see simcheck --help)");
+        }
+        words.push_back(word);
+    }
+    return Run(words);
+}
+#else
+int main(int argc, char** argv)
+{
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+}
+#endif

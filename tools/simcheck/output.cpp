@@ -28,20 +28,30 @@ std::string FormatJson(const CheckOutcome& outcome)
 std::string OneLine(const std::string& text)
 {
     std::string line;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const auto after = i + 2 < text.size() ? static_cast<unsigned char>(text[i + 2]) : 0;
+        char escape[8];
+        if (text[i] == '\n') {
             line += "\\n";
-        } else if (c == '\r') {
+        } else if (text[i] == '\r') {
             line += "\\r";
-        } else if (c == '\t') {
+        } else if (text[i] == '\t') {
             line += "\\t";
         } else if (byte < 0x20 || byte == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned int>(byte));
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned int>(byte));
             line += escape;
+        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            // The C1 controls, U+0085 (next line) among them.
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned int>(next));
+            line += escape;
+            ++i;
+        } else if (byte == 0xE2 && next == 0x80 && (after == 0xA8 || after == 0xA9)) {
+            line += after == 0xA8 ? "\\u2028" : "\\u2029";
+            i += 2;
         } else {
-            line += c;
+            line += text[i];
         }
     }
     return line;

@@ -18,8 +18,9 @@ std::string FormatPlain(const CheckOutcome& outcome);
 // One JSON object on one line: result, warnings, checkedType, messages.
 std::string FormatJson(const CheckOutcome& outcome);
 
-// `text` with control characters written as escapes, so that an error
-// about any file name or document stays on one line.
+// `text` with control characters and the Unicode line and paragraph
+// separators written as JSON escapes, so that an error about any file name
+// or document stays on one line.
 std::string OneLine(const std::string& text);
 
 #endif

@@ -1,9 +1,12 @@
 // Checks a report database through the installed library before importing
 // it, as a host application does, and prints what the check answered.
 // Usage: report_importer TYPE DATABASE
-#include <simreportcheck/check_sim_report.h>
 
-#include "host/text.h"
+// The host's own header first: it may declare KX_SIMULATOR_TYPE, which the
+// library's header then leaves to it.
+#include HOST_HEADER
+
+#include <simreportcheck/check_sim_report.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +19,8 @@ int main(int argc, char** argv)
     }
     CkxString messages;
     int warnings = 0;
-    auto checkedType = static_cast<KX_SIMULATOR_TYPE>(-1);
+    // Not the type asked for: the line printed shows that the check wrote it.
+    auto checkedType = static_cast<KX_SIMULATOR_TYPE>(0);
     const int result = CheckSimReport(0, argv[2], static_cast<KX_SIMULATOR_TYPE>(std::atoi(argv[1])),
                                       &messages, warnings, checkedType);
     std::printf("result %d, warnings %d, checked type %d\n%s", result, warnings,

@@ -1,0 +1,15 @@
+# Run by `cmake --install` after a binary is installed (debug_files.cmake):
+# strips it and links it to its debug file. An earlier link is replaced, so
+# that installing twice works.
+set(binary "${simreportcheck_installed}")
+if(NOT IS_ABSOLUTE "${binary}")
+    set(binary "${CMAKE_INSTALL_PREFIX}/${binary}")
+endif()
+set(binary "$ENV{DESTDIR}${binary}")
+message(STATUS "Stripping: ${binary}")
+# --strip-unneeded also drops the full symbol table, which the debug file
+# keeps: a PE DLL's is a third of its size.
+execute_process(
+    COMMAND "${simreportcheck_objcopy}" --strip-unneeded --remove-section=.gnu_debuglink
+            "--add-gnu-debuglink=${simreportcheck_debug_file}" "${binary}"
+    COMMAND_ERROR_IS_FATAL ANY)

@@ -1,0 +1,478 @@
+// The loader: one pass of the JSON library's event parser that builds the
+// stored document as it goes and stops at the first fault.
+#include "standin/stored_document.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace standin {
+namespace {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& field, const std::string& problem)
+{
+    throw DocumentError("field " + field + ": " + problem);
+}
+
+// The first byte that a document may not hold: a NUL, or one that is not
+// part of well-formed UTF-8.
+struct BadByte {
+    std::size_t offset = std::string_view::npos;  // from 0
+    bool isNul = false;
+};
+
+BadByte FirstBadByte(std::string_view bytes)
+{
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        std::size_t extra = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead == 0x00) {
+            return BadByte{i, true};
+        } else if (lead < 0x80) {
+            extra = 0;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return BadByte{i, false};
+        }
+        if (i + extra >= bytes.size() && extra != 0) {
+            return BadByte{i, false};
+        }
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            const unsigned char min = k == 1 ? low : 0x80;
+            const unsigned char max = k == 1 ? high : 0xBF;
+            if (next < min || next > max) {
+                return BadByte{i, false};
+            }
+        }
+        i += extra + 1;
+    }
+    return BadByte{};
+}
+
+[[noreturn]] void FailAtByte(const BadByte& bad)
+{
+    // Offsets count from 1, as the JSON library's do.
+    const std::string where = "byte " + std::to_string(bad.offset + 1);
+    throw DocumentError(bad.isNul ? where + " is a NUL byte, which a document may not hold"
+                                  : where + " is not UTF-8");
+}
+
+// The JSON library's message without its tag, and with the input it quotes
+// cut as any quoted input is.
+std::string SyntaxProblem(const std::string& what)
+{
+    std::string problem = what;
+    const std::size_t tag = problem.find("] ");
+    if (tag != std::string::npos) {
+        problem.erase(0, tag + 2);
+    }
+    // "...; last read: '<token>'", perhaps followed by "; expected ...".
+    const std::string lastRead = "; last read: '";
+    const std::size_t quoted = problem.find(lastRead);
+    if (quoted == std::string::npos) {
+        return problem;
+    }
+    const std::size_t start = quoted + lastRead.size();
+    std::size_t end = problem.rfind("'; expected ");
+    if (end == std::string::npos || end < start) {
+        end = problem.back() == '\'' ? problem.size() - 1 : problem.size();
+    }
+    const std::size_t rest = std::min(end + 1, problem.size());
+    return problem.substr(0, quoted) + "; last read: " + QuoteInput(problem.substr(start, end - start)) +
+           problem.substr(rest);
+}
+
+enum class JsonKind { Null, Boolean, Number, String, Object, Array };
+
+const char* NameOf(JsonKind kind)
+{
+    switch (kind) {
+    case JsonKind::Null:
+        return "null";
+    case JsonKind::Boolean:
+        return "boolean";
+    case JsonKind::Number:
+        return "number";
+    case JsonKind::String:
+        return "string";
+    case JsonKind::Object:
+        return "object";
+    case JsonKind::Array:
+        break;
+    }
+    return "array";
+}
+
+enum class Field { Valid, Open, Opens, Ready, Objects, InvalidObjects, UnavailableObjects };
+
+struct FieldName {
+    std::string_view name;
+    Field field;
+};
+
+constexpr FieldName kFields[] = {
+    {"valid", Field::Valid},
+    {"open", Field::Open},
+    {"opens", Field::Opens},
+    {"ready", Field::Ready},
+    {"objects", Field::Objects},
+    {"invalid_objects", Field::InvalidObjects},
+    {"unavailable_objects", Field::UnavailableObjects},
+};
+
+bool IsFlag(Field field)
+{
+    return field == Field::Valid || field == Field::Open || field == Field::Opens || field == Field::Ready;
+}
+
+// The names of invalid_objects or unavailable_objects, checked against
+// objects once the whole document is read.
+struct NameList {
+    const char* field = "";
+    std::vector<StoredDocument::Text> names;
+    NameIndex index;
+};
+
+// Where the parser stands: each state expects the events of one place of
+// the document's fixed shape, so the depth never exceeds four.
+enum class Place {
+    Document,     // before the top-level value
+    Fields,       // in the top-level object, between fields
+    FieldValue,   // the value of the current field
+    Objects,      // in objects, between check-info objects
+    ObjectValue,  // the value of one check-info object
+    Keys,         // in a check-info object, between keys
+    KeyValue,     // the value of one key
+    ListEntries,  // in a key's list of texts
+    Names,        // in invalid_objects or unavailable_objects
+    End,          // after the top-level object
+};
+
+class DocumentBuilder : public nlohmann::json_sax<Json> {
+public:
+    // `cutAt`: where the bytes given to the parser end early, at a byte the
+    // document may not hold.
+    DocumentBuilder(StoredDocument& document, const BadByte& cutAt) : document_(document), cutAt_(cutAt)
+    {
+        invalid_.field = "invalid_objects";
+        unavailable_.field = "unavailable_objects";
+    }
+
+    bool null() override { return Value(JsonKind::Null); }
+    bool boolean(bool value) override
+    {
+        boolean_ = value;
+        return Value(JsonKind::Boolean);
+    }
+    bool number_integer(number_integer_t value) override { return Number(static_cast<double>(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Number(static_cast<double>(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return Number(value); }
+    bool string(string_t& value) override
+    {
+        text_ = value;
+        return Value(JsonKind::String);
+    }
+    // JSON text holds no binary values.
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Value(JsonKind::Object); }
+    bool start_array(std::size_t) override { return Value(JsonKind::Array); }
+
+    bool key(string_t& name) override
+    {
+        if (place_ == Place::Fields) {
+            StartField(name);
+        } else if (place_ == Place::Objects) {
+            StartObject(name);
+        } else {
+            StartKey(name);
+        }
+        return true;
+    }
+
+    bool end_object() override
+    {
+        if (place_ == Place::Fields) {
+            place_ = Place::End;
+        } else if (place_ == Place::Objects) {
+            place_ = Place::Fields;
+        } else {
+            place_ = Place::Objects;
+        }
+        return true;
+    }
+
+    bool end_array() override
+    {
+        place_ = place_ == Place::ListEntries ? Place::Keys : Place::Fields;
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override
+    {
+        if (cutAt_.offset != std::string_view::npos && position > cutAt_.offset) {
+            FailAtByte(cutAt_);
+        }
+        if (error.id == 406) {
+            // Where a number may stand, say it is too large; elsewhere a
+            // number is the wrong kind whatever its size.
+            if (place_ == Place::KeyValue) {
+                Fail(KeyPath(), "number does not fit a double");
+            }
+            if (place_ == Place::FieldValue && IsFlag(field_)) {
+                Fail(FieldPath(), "number does not fit a double");
+            }
+            Value(JsonKind::Number);
+        }
+        throw DocumentError("not valid JSON at byte " + std::to_string(position) + ": " + SyntaxProblem(error.what()));
+    }
+
+    // Faults that need the whole document: a listed name that objects does
+    // not hold, or one in both lists; in the order the lists came.
+    void CheckNameLists()
+    {
+        for (const NameList* list : listOrder_) {
+            const bool isInvalid = list == &invalid_;
+            for (std::size_t i = 0; i < list->names.size(); ++i) {
+                const std::string_view name = document_.View(list->names[i]);
+                const std::string entry = std::string(list->field) + "[" + std::to_string(i) + "]";
+                StoredDocument::Object* found = document_.FindObject(name);
+                if (found == nullptr) {
+                    Fail(entry, QuoteInput(name) + " is not in objects");
+                }
+                StoredDocument::Object& object = *found;
+                if (isInvalid ? object.unavailable : object.invalid) {
+                    Fail(entry, QuoteInput(name) + " is also in " + (isInvalid ? "unavailable_objects" : "invalid_objects"));
+                }
+                (isInvalid ? object.invalid : object.unavailable) = true;
+            }
+        }
+    }
+
+private:
+    bool Number(double value)
+    {
+        number_ = value;
+        return Value(JsonKind::Number);
+    }
+
+    bool Value(JsonKind kind)
+    {
+        switch (place_) {
+        case Place::Document:
+            if (kind != JsonKind::Object) {
+                throw DocumentError(std::string("the document must be a JSON object, not ") + NameOf(kind));
+            }
+            place_ = Place::Fields;
+            break;
+        case Place::FieldValue:
+            FieldValue(kind);
+            break;
+        case Place::ObjectValue:
+            if (kind != JsonKind::Object) {
+                Fail(ObjectPath(), std::string("must be an object of keys, not ") + NameOf(kind));
+            }
+            place_ = Place::Keys;
+            break;
+        case Place::KeyValue:
+            KeyValue(kind);
+            break;
+        case Place::ListEntries:
+            if (kind != JsonKind::String) {
+                Fail(KeyPath() + "[" + std::to_string(document_.LastValue().count) + "]",
+                     std::string("list entries must be strings, not ") + NameOf(kind));
+            }
+            document_.AppendListEntry(document_.LastValue(), text_);
+            break;
+        case Place::Names:
+            AddName(kind);
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+
+    void StartField(const std::string& name)
+    {
+        const FieldName* found = nullptr;
+        for (const FieldName& entry : kFields) {
+            if (entry.name == name) {
+                found = &entry;
+            }
+        }
+        if (found == nullptr) {
+            Fail(QuoteInput(name), "unknown field");
+        }
+        const unsigned bit = 1u << static_cast<unsigned>(found->field);
+        if ((fieldsSeen_ & bit) != 0) {
+            throw DocumentError("the name " + QuoteInput(name) + " appears twice in the document");
+        }
+        fieldsSeen_ |= bit;
+        field_ = found->field;
+        place_ = Place::FieldValue;
+    }
+
+    void FieldValue(JsonKind kind)
+    {
+        switch (field_) {
+        case Field::Objects:
+            if (kind != JsonKind::Object) {
+                Fail("objects", std::string("must be an object, not ") + NameOf(kind));
+            }
+            place_ = Place::Objects;
+            return;
+        case Field::InvalidObjects:
+        case Field::UnavailableObjects:
+            names_ = field_ == Field::InvalidObjects ? &invalid_ : &unavailable_;
+            if (kind != JsonKind::Array) {
+                Fail(names_->field, std::string("must be a list of object names, not ") + NameOf(kind));
+            }
+            listOrder_.push_back(names_);
+            place_ = Place::Names;
+            return;
+        default:
+            break;
+        }
+        if (kind != JsonKind::Boolean) {
+            Fail(FieldPath(), std::string("must be true or false, not ") + NameOf(kind));
+        }
+        bool* const flags[] = {&document_.valid, &document_.open, &document_.opens, &document_.ready};
+        *flags[static_cast<int>(field_)] = boolean_;
+        place_ = Place::Fields;
+    }
+
+    void StartObject(const std::string& name)
+    {
+        objectName_ = name;
+        if (document_.AddObject(name) != NameIndex::kNone) {
+            Fail("objects", "the name " + QuoteInput(name) + " appears twice");
+        }
+        place_ = Place::ObjectValue;
+    }
+
+    void StartKey(const std::string& key)
+    {
+        key_ = key;
+        if (!document_.AddEntry(key, StoredDocument::StoredValue{})) {
+            Fail(ObjectPath(), "the name " + QuoteInput(key) + " appears twice");
+        }
+        place_ = Place::KeyValue;
+    }
+
+    void KeyValue(JsonKind kind)
+    {
+        StoredDocument::StoredValue& value = document_.LastValue();
+        place_ = Place::Keys;
+        switch (kind) {
+        case JsonKind::String:
+            value.kind = standin::Value::Kind::Text;
+            value.text = document_.AddText(text_);
+            return;
+        case JsonKind::Number:
+            value.kind = standin::Value::Kind::Number;
+            value.number = number_;
+            return;
+        case JsonKind::Boolean:
+            if (!boolean_) {
+                Fail(KeyPath(), "false is refused, since it reads as absent; leave the key out instead");
+            }
+            value.kind = standin::Value::Kind::Number;
+            value.number = 1.0;
+            return;
+        case JsonKind::Null:
+            return;
+        case JsonKind::Array:
+            value.kind = standin::Value::Kind::List;
+            place_ = Place::ListEntries;
+            return;
+        case JsonKind::Object:
+            break;
+        }
+        Fail(KeyPath(), "must be a string, number, true, list of strings or null, not object");
+    }
+
+    void AddName(JsonKind kind)
+    {
+        NameList& list = *names_;
+        const std::string entry = std::string(list.field) + "[" + std::to_string(list.names.size()) + "]";
+        if (kind != JsonKind::String) {
+            Fail(entry, std::string("must be an object name, not ") + NameOf(kind));
+        }
+        const std::uint32_t hash = HashOf(text_, 0);
+        const std::uint32_t earlier =
+            list.index.Find(hash, [&](std::uint32_t item) { return document_.View(list.names[item]) == text_; });
+        if (earlier != NameIndex::kNone) {
+            Fail(entry, QuoteInput(text_) + " is already in the list, at [" + std::to_string(earlier) + "]");
+        }
+        list.names.push_back(document_.AddText(text_));
+        list.index.Add(hash, static_cast<std::uint32_t>(list.names.size() - 1));
+    }
+
+    std::string FieldPath() const { return std::string(kFields[static_cast<int>(field_)].name); }
+    std::string ObjectPath() const { return "objects." + QuoteInput(objectName_); }
+    std::string KeyPath() const { return ObjectPath() + "." + QuoteInput(key_); }
+
+    StoredDocument& document_;
+    BadByte cutAt_;
+    Place place_ = Place::Document;
+    unsigned fieldsSeen_ = 0;
+    Field field_ = Field::Valid;
+    std::string objectName_;
+    std::string key_;
+    NameList invalid_;
+    NameList unavailable_;
+    NameList* names_ = nullptr;
+    std::vector<const NameList*> listOrder_;
+    // The payload of the scalar being handed over.
+    bool boolean_ = false;
+    double number_ = 0.0;
+    std::string_view text_;
+};
+
+}  // namespace
+
+StoredDocumentPtr ReadDocument(std::string_view json)
+{
+    if (json.size() > kMaxDocumentBytes) {
+        throw DocumentError("the document is larger than 16 MiB");
+    }
+    const BadByte bad = FirstBadByte(json);
+    const std::string_view parsed = json.substr(0, bad.offset);
+    auto document = std::make_shared<StoredDocument>();
+    DocumentBuilder builder(*document, bad);
+    Json::sax_parse(parsed.begin(), parsed.end(), &builder);
+    if (bad.offset != std::string_view::npos) {
+        FailAtByte(bad);
+    }
+    builder.CheckNameLists();
+    return document;
+}
+
+Document ParseDocument(std::string_view json)
+{
+    return ReadDocument(json)->Expanded();
+}
+
+Document LoadDocument(const std::string& path)
+{
+    return ParseDocument(ReadDocumentFile(path));
+}
+
+}  // namespace standin
