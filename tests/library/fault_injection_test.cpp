@@ -169,10 +169,16 @@ Attempt Attempted(const FaultScenario& scenario, unsigned long long throwAt)
     return attempt;
 }
 
+bool IsDestructor(const standin::HostCall& call)
+{
+    return call.operation.find("::~") != std::string::npos;
+}
+
 unsigned long long OperationsIn(const std::vector<standin::HostCall>& calls)
 {
-    return static_cast<unsigned long long>(std::count_if(
-        calls.begin(), calls.end(), [](const standin::HostCall& call) { return !call.operation.starts_with("~"); }));
+    return static_cast<unsigned long long>(std::count_if(calls.begin(), calls.end(), [](const standin::HostCall& call) {
+        return !IsDestructor(call);
+    }));
 }
 
 // The record after the `number`-th operation; destructors are recorded but
@@ -182,7 +188,7 @@ std::vector<standin::HostCall> CallsAfterOperation(const std::vector<standin::Ho
 {
     unsigned long long seen = 0;
     for (auto call = calls.begin(); call != calls.end(); ++call) {
-        if (!call->operation.starts_with("~") && ++seen == number) {
+        if (!IsDestructor(*call) && ++seen == number) {
             return {call + 1, calls.end()};
         }
     }
@@ -203,7 +209,8 @@ TEST_F(FaultInjectionTest, AFailingHostOperationLeavesNothingBehind)
         EXPECT_EQ(OperationsIn(clean.calls), clean.operations) << "the record and the operation count disagree";
 
         for (unsigned long long failing = 1; failing <= clean.operations; ++failing) {
-            SCOPED_TRACE("operation " + std::to_string(failing) + " of " + std::to_string(clean.operations) + " fails");
+            SCOPED_TRACE("operation " + std::to_string(failing) + " of " + std::to_string(clean.operations) +
+                         " fails");
             const Attempt attempt = Attempted(scenario, failing);
             EXPECT_TRUE(attempt.threw);
             EXPECT_EQ(attempt.thrownAt, failing);
