@@ -1,8 +1,8 @@
 // Dorvik reports (simulator type 3) are accepted once the database is ready.
 // Their complete table is kept beside, for CheckDorvikReportItems, which no
 // simulator type reaches.
-#include "checkers/report_checkers.h"
 #include "checkers/check_frame.h"
+#include "checkers/report_checkers.h"
 
 namespace {
 

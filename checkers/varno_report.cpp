@@ -1,8 +1,8 @@
 // Varno reports (simulator type 1): flowsheet, equipment, at most five
 // streams and the total stream properties are required; most phase
 // properties only warn.
-#include "checkers/report_checkers.h"
 #include "checkers/check_frame.h"
+#include "checkers/report_checkers.h"
 
 namespace {
 

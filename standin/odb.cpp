@@ -157,8 +157,8 @@ int CkxBase::IsValid() const
 int CkxValueObject::GetValue(const char* key, CkxSlot&)
 {
     using standin::Argument;
-    const auto call = standin::EnterOperation("CkxValueObject::GetValue",
-                                              {Argument::Text(key), Argument::Object("CkxSlot")});
+    const auto call =
+        standin::EnterOperation("CkxValueObject::GetValue", {Argument::Text(key), Argument::Object("CkxSlot")});
     return standin::Answered(call, 0);
 }
 
@@ -195,8 +195,8 @@ int CkxGenericObject::IsValid() const
 int CkxGenericObject::GetValue(const char* key, CkxSlot& slot)
 {
     using standin::Argument;
-    const auto call = standin::EnterOperation("CkxGenericObject::GetValue",
-                                              {Argument::Text(key), Argument::Object("CkxSlot")});
+    const auto call =
+        standin::EnterOperation("CkxGenericObject::GetValue", {Argument::Text(key), Argument::Object("CkxSlot")});
     if (key == nullptr || data_->info == nullptr) {
         return standin::Answered(call, 0);
     }
@@ -362,8 +362,9 @@ CStrList CkxSlot::List() const
 const char* CkxSlot::Text() const
 {
     const auto call = standin::EnterOperation("CkxSlot::Text", {});
-    return standin::Answered(
-        call, HoldsKind(value_, standin::Value::Kind::Text) ? value_->document->TextAt(value_->value->text.offset) : "");
+    return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::Text)
+                                       ? value_->document->TextAt(value_->value->text.offset)
+                                       : "");
 }
 
 double CkxSlot::Number() const

@@ -133,9 +133,10 @@ TEST_F(StreamWidthTest, AsksTheSlotOnlyWhatItNeeds)
     };
     const std::vector<QueryCase> cases = {
         {"text", Value::OfText("FEED"), 5, {"CkxSlot::Clear()", "CkxSlot::IsText() -> 1"}},
-        {"number", Value::OfNumber(2), 5,
-         {"CkxSlot::Clear()", "CkxSlot::IsText() -> 0", "CkxSlot::IsNumber() -> 1"}},
-        {"text under 0", Value::OfText("FEED"), 0,
+        {"number", Value::OfNumber(2), 5, {"CkxSlot::Clear()", "CkxSlot::IsText() -> 0", "CkxSlot::IsNumber() -> 1"}},
+        {"text under 0",
+         Value::OfText("FEED"),
+         0,
          {"CkxSlot::Clear()", "CkxSlot::IsText() -> 1", "CkxSlot::IsList() -> 0"}},
         {"list",
          Streams(2),
@@ -149,7 +150,8 @@ TEST_F(StreamWidthTest, AsksTheSlotOnlyWhatItNeeds)
         EXPECT_EQ(CallsMatching(outcome.calls, {"CkxSlot::Clear", "CkxSlot::Is", "CkxSlot::List", "CDLList::"}),
                   query.queries);
         // Through the object's own GetValue, not the base class's.
-        EXPECT_EQ(CallsMatching(outcome.calls, {"Ckx", "CDL"}).at(2), "CkxGenericObject::GetValue(\"STREAMS\", <CkxSlot>) -> 1");
+        EXPECT_EQ(CallsMatching(outcome.calls, {"Ckx", "CDL"}).at(2),
+                  "CkxGenericObject::GetValue(\"STREAMS\", <CkxSlot>) -> 1");
     }
 }
 
