@@ -13,8 +13,9 @@ native_build=${4:-}
 
 native_simcheck=
 if [ -n "$native_build" ]; then
-    native_simcheck=$(find "$native_build" -type f -name simcheck -perm -u+x -print -quit 2>/dev/null || true)
-    if [ -z "$native_simcheck" ]; then
+    # The build's own, not a copy installed by the package tests.
+    native_simcheck=$native_build/tools/simcheck
+    if [ ! -x "$native_simcheck" ]; then
         echo "no native simcheck under $native_build: build it first (cmake --build --preset default)" >&2
         exit 1
     fi
