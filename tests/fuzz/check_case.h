@@ -42,7 +42,8 @@ inline constexpr unsigned int kDatabaseStateCount = 8;
 enum class StreamsKind : std::uint8_t { Absent, Text, Number, Other, List, HugeList };
 inline constexpr unsigned int kStreamsKindCount = 6;
 
-// Every key any dispatched checker looks up, in bit order.
+// Every key any dispatched checker looks up, in bit order: the order of the
+// reports' facts, so a key put in among them changes what kept inputs mean.
 extern const std::span<const std::string> kCaseKeys;
 // The type values a case can name: all known ones and a few unknown ones.
 extern const std::span<const int> kTypeValues;

@@ -13,7 +13,7 @@ native_build=${4:-}
 
 native_simcheck=
 if [ -n "$native_build" ]; then
-    # The build's own, not a copy installed by the package tests.
+    # The build's own: the package tests install other copies under the tree.
     native_simcheck=$native_build/tools/simcheck
     if [ ! -x "$native_simcheck" ]; then
         echo "no native simcheck under $native_build: build it first (cmake --build --preset default)" >&2
