@@ -43,9 +43,9 @@ HostValue Recorded(const Argument& argument)
         value.text = argument.text;
         break;
     case HostValue::Kind::List:
-        for (const char* entry = argument.text; value.list.size() < argument.count; ++entry) {
-            value.list.emplace_back(entry);
-            entry += value.list.back().size();
+        for (unsigned int i = 0, at = 0; i < argument.count; ++i) {
+            value.list.emplace_back(argument.texts + at);
+            at += static_cast<unsigned int>(value.list.back().size()) + 1u;
         }
         break;
     case HostValue::Kind::Null:

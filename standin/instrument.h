@@ -100,7 +100,8 @@ struct Argument {
     unsigned int count = 0;  // List: the number of entries
     union {
         long long integer = 0;
-        const char* text;  // Text; Object: the class; List: the entries, back to back, each ending in a NUL
+        const char* text;              // Text; Object: the class
+        const char* texts;             // List: its texts, one after the other, each ending in NUL
     };
 
     static Argument Integer(long long value)
@@ -125,14 +126,12 @@ struct Argument {
         argument.text = hostClass;
         return argument;
     }
-    // `count` texts held back to back, each ending in a NUL, as a CStrList
-    // holds them.
     static Argument List(const char* texts, unsigned int count)
     {
         Argument argument;
         argument.kind = HostValue::Kind::List;
         argument.count = count;
-        argument.text = texts;
+        argument.texts = texts;
         return argument;
     }
 };

@@ -10,7 +10,6 @@
 #include <map>
 #include <string>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 using standin::StoredDocument;
@@ -48,20 +47,35 @@ std::map<std::string, DocumentPtr>& NamedRegistry()
     return registry;
 }
 
-// Threads may register databases and check them at the same time.
-std::mutex registryMutex;
+// Threads may register databases and check them at the same time. A spin
+// lock, as some Windows toolchains have no std::mutex; what it guards takes
+// a lookup.
+class RegistryLock {
+public:
+    RegistryLock()
+    {
+        while (held.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    ~RegistryLock() { held.clear(std::memory_order_release); }
+    RegistryLock(const RegistryLock&) = delete;
+    RegistryLock& operator=(const RegistryLock&) = delete;
+
+private:
+    static inline std::atomic_flag held;
+};
 
 std::atomic<unsigned long long> foreignReleases{0};
 
 DocumentPtr FindDocument(unsigned int databaseId, const char* databaseName)
 {
     if (databaseName == nullptr) {
-        const std::lock_guard<std::mutex> lock(registryMutex);
+        const RegistryLock lock;
         const auto found = Registry().find(databaseId);
         return found != Registry().end() ? found->second : nullptr;
     }
     {
-        const std::lock_guard<std::mutex> lock(registryMutex);
+        const RegistryLock lock;
         const auto held = NamedRegistry().find(databaseName);
         if (held != NamedRegistry().end()) {
             return held->second;
@@ -95,32 +109,32 @@ namespace standin {
 
 void RegisterDatabase(unsigned int databaseId, const Document& document)
 {
-    auto registered = std::make_shared<const StoredDocument>(StoredDocument::From(document));
-    const std::lock_guard<std::mutex> lock(registryMutex);
-    Registry()[databaseId] = std::move(registered);
+    auto stored = std::make_shared<const StoredDocument>(StoredDocument::From(document));
+    const RegistryLock lock;
+    Registry()[databaseId] = std::move(stored);
 }
 
 void HoldDatabase(const std::string& databaseName, StoredDocumentPtr document)
 {
-    const std::lock_guard<std::mutex> lock(registryMutex);
+    const RegistryLock lock;
     NamedRegistry()[databaseName] = std::move(document);
 }
 
 void ReleaseDatabase(const std::string& databaseName)
 {
-    const std::lock_guard<std::mutex> lock(registryMutex);
+    const RegistryLock lock;
     NamedRegistry().erase(databaseName);
 }
 
 void ForgetDatabase(unsigned int databaseId)
 {
-    const std::lock_guard<std::mutex> lock(registryMutex);
+    const RegistryLock lock;
     Registry().erase(databaseId);
 }
 
 void ForgetAllDatabases()
 {
-    const std::lock_guard<std::mutex> lock(registryMutex);
+    const RegistryLock lock;
     Registry().clear();
     NamedRegistry().clear();
 }
@@ -329,30 +343,27 @@ int CkxSlot::IsList() const
 CStrList CkxSlot::List() const
 {
     const auto call = standin::EnterOperation("CkxSlot::List", {});
-    const char* texts = "";
-    unsigned int bytes = 0;
-    unsigned int count = 0;
-    unsigned int reported = 0;
-    if (HoldsKind(value_, standin::Value::Kind::List)) {
-        const StoredDocument::StoredValue& held = *value_->value;
-        texts = value_->document->TextAt(held.text.offset);
-        bytes = held.text.length;
-        count = held.count;
-        reported = held.reportedLength;
+    if (!HoldsKind(value_, standin::Value::Kind::List)) {
+        CStrList none(nullptr, 0, 0, 0);
+        if (call != 0) {
+            standin::NoteAnswer(call, standin::Argument::List(nullptr, 0));
+        }
+        return none;
     }
-    CStrList list(texts, bytes, count, reported);
+    const StoredDocument::StoredValue& list = *value_->value;
+    const char* texts = value_->document->TextAt(list.text.offset);
+    CStrList answer(texts, list.text.length, list.count, list.reportedLength);
     if (call != 0) {
-        standin::NoteAnswer(call, standin::Argument::List(texts, count));
+        standin::NoteAnswer(call, standin::Argument::List(texts, list.count));
     }
-    return list;
+    return answer;
 }
 
 const char* CkxSlot::Text() const
 {
     const auto call = standin::EnterOperation("CkxSlot::Text", {});
-    return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::Text)
-                                       ? value_->document->TextAt(value_->value->text.offset)
-                                       : "");
+    return standin::Answered(
+        call, HoldsKind(value_, standin::Value::Kind::Text) ? value_->document->TextAt(value_->value->text.offset) : "");
 }
 
 double CkxSlot::Number() const
