@@ -18,6 +18,9 @@ ctest --preset default
 stage "Windows DLL and tests under Wine"
 scripts/test-windows.sh
 
+stage "MSVC-ABI DLL and tests under Wine"
+scripts/test-windows-msvc.sh
+
 stage "AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/test-sanitize.sh
 
