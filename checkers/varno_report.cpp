@@ -2,7 +2,7 @@
 // streams and the total stream properties are required; most phase
 // properties only warn.
 #include "checkers/report_checkers.h"
-#include "checkers/report_item.h"
+#include "checkers/check_frame.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ constexpr ReportItem kVarnoItems[] = {
      .whenAbsent = {"Physical property section missing from report.\n", kWarn},
      .nested = kPhysicalPropertyRows},
     {.key = "BLOCK INFO", .whenAbsent = {"No equipment present in report.  Can not proceed.\n", kFatal}},
-    {.probe = Probe::StreamWidth, .whenAbsent = {nullptr, kFatal}, .streamLimit = 5},
+    {.probe = Probe::StreamWidth, .streamLimit = 5, .whenStreamTestFails = {nullptr, kFatal}},
     {.key = "TOTAL STREAM PROPERTIES",
      .whenAbsent = {"No information for total stream properties.\n", kFatal},
      .nested = kTotalStreamRows},
@@ -67,9 +67,10 @@ constexpr ReportItem kVarnoItems[] = {
 
 }  // namespace
 
-constexpr ReportCheck kVarnoReportCheck{"__initial_varno_report_check_info__", true, kVarnoItems};
+constexpr ReportCheck kVarnoReportCheck{
+    .objectName = "__initial_varno_report_check_info__", .emptiesText = true, .items = kVarnoItems};
 
 int CheckVarnoReport(CkxODB* database, CkxString* messages, int* warnings)
 {
-    return RunReportCheck(kVarnoReportCheck, database, messages, warnings, nullptr);
+    return RunReportCheck<kVarnoReportCheck>(database, messages, warnings, nullptr);
 }

@@ -24,6 +24,9 @@ scripts/test-windows-msvc.sh
 stage "AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/test-sanitize.sh
 
+stage "ThreadSanitizer: threads checking at once"
+scripts/test-tsan.sh
+
 stage "coverage of entry/ and checkers/"
 scripts/test-coverage.sh
 

@@ -131,14 +131,16 @@ TEST_F(StreamWidthTest, AsksTheSlotOnlyWhatItNeeds)
         std::vector<std::string> queries;
     };
     const std::vector<QueryCase> cases = {
-        {"text", Value::OfText("FEED"), 5, {"CkxSlot::Clear", "CkxSlot::IsText"}},
-        {"number", Value::OfNumber(2), 5, {"CkxSlot::Clear", "CkxSlot::IsText", "CkxSlot::IsNumber"}},
-        {"text under 0", Value::OfText("FEED"), 0, {"CkxSlot::Clear", "CkxSlot::IsText", "CkxSlot::IsList"}},
+        {"text", Value::OfText("FEED"), 5, {"CkxSlot::Clear()", "CkxSlot::IsText() -> 1"}},
+        {"number", Value::OfNumber(2), 5,
+         {"CkxSlot::Clear()", "CkxSlot::IsText() -> 0", "CkxSlot::IsNumber() -> 1"}},
+        {"text under 0", Value::OfText("FEED"), 0,
+         {"CkxSlot::Clear()", "CkxSlot::IsText() -> 1", "CkxSlot::IsList() -> 0"}},
         {"list",
          Streams(2),
          5,
-         {"CkxSlot::Clear", "CkxSlot::IsText", "CkxSlot::IsNumber", "CkxSlot::IsList", "CkxSlot::List",
-          "CDLList::GetLength"}},
+         {"CkxSlot::Clear()", "CkxSlot::IsText() -> 0", "CkxSlot::IsNumber() -> 0", "CkxSlot::IsList() -> 1",
+          "CkxSlot::List() -> [\"S1\", \"S2\"]", "CDLList::GetLength() -> 2"}},
     };
     for (const QueryCase& query : cases) {
         SCOPED_TRACE(query.name);
@@ -146,7 +148,7 @@ TEST_F(StreamWidthTest, AsksTheSlotOnlyWhatItNeeds)
         EXPECT_EQ(CallsMatching(outcome.calls, {"CkxSlot::Clear", "CkxSlot::Is", "CkxSlot::List", "CDLList::"}),
                   query.queries);
         // Through the object's own GetValue, not the base class's.
-        EXPECT_EQ(CallsMatching(outcome.calls, {"Ckx", "CDL"}).at(2), "CkxGenericObject::GetValue STREAMS");
+        EXPECT_EQ(CallsMatching(outcome.calls, {"Ckx", "CDL"}).at(2), "CkxGenericObject::GetValue(\"STREAMS\", <CkxSlot>) -> 1");
     }
 }
 
