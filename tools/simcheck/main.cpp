@@ -7,6 +7,7 @@
 #include "host/text.h"
 #include "standin/database.h"
 #include "standin/document.h"
+#include "standin/instrument.h"
 #include "tools/simulator_words.h"
 
 #include <cerrno>
@@ -17,9 +18,9 @@
 #include <vector>
 
 #ifdef _WIN32
-#  include <fcntl.h>
-#  include <io.h>
-#  include <windows.h>
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
 #endif
 
 namespace {
@@ -35,30 +36,27 @@ std::string Usage()
 {
     std::string words;
     for (const simulator_words::SimulatorWord& entry : simulator_words::kSimulatorWords) {
-        words +=
-            std::string(words.empty() ? "" : ", ") + std::string(entry.word) + " (" + std::to_string(entry.type) + ")";
+        words += std::string(words.empty() ? "" : ", ") + std::string(entry.word) + " (" +
+                 std::to_string(entry.type) + ")";
     }
-    std::string usage =
-        "Usage: simcheck --type TYPE [--json] [--trace] DATABASE\n"
-        "       simcheck -h | --help | --version\n"
-        "\n"
-        "Checks the report database DATABASE (a JSON database document, or - for\n"
-        "standard input) for the simulator TYPE, as a host application does before\n"
-        "importing a report.\n"
-        "\n"
-        "  --type TYPE  a decimal 32-bit integer, or one of\n";
-    usage += "               " + words + "\n";
-    usage +=
-        "  --json       print one JSON object on one line instead\n"
-        "  --trace      also list the host operations that the library called\n"
-        "  -h, --help   print this help\n"
-        "  --version    print the version\n"
-        "\n"
-        "Prints pass or fail, the warning flag, the checked type (none when it was\n"
-        "not written) and the library's messages.\n"
-        "Exit status: 0 pass, 1 fail, 2 bad command line or database document, or\n"
-        "output that cannot be written.\n";
-    return usage;
+    return "Usage: simcheck --type TYPE [--json] [--trace] DATABASE\n"
+           "       simcheck -h | --help | --version\n"
+           "\n"
+           "Checks the report database DATABASE (a JSON database document, or - for\n"
+           "standard input) for the simulator TYPE, as a host application does before\n"
+           "importing a report.\n"
+           "\n"
+           "  --type TYPE  a decimal 32-bit integer, or one of\n"
+           "               " + words + "\n"
+           "  --json       print one JSON object on one line instead\n"
+           "  --trace      also list the host operations that the library called\n"
+           "  -h, --help   print this help\n"
+           "  --version    print the version\n"
+           "\n"
+           "Prints pass or fail, the warning flag, the checked type (none when it was\n"
+           "not written) and the library's messages.\n"
+           "Exit status: 0 pass, 1 fail, 2 bad command line or database document, or\n"
+           "output that cannot be written.\n";
 }
 
 int Refuse(const std::string& problem)
@@ -85,7 +83,8 @@ int Write(const std::string& text, int status)
 // call under the name the call passes.
 void LoadForTheCall(const std::string& database)
 {
-    const std::string bytes = database == "-" ? standin::ReadStandardInput() : standin::ReadDocumentFile(database);
+    const std::string bytes =
+        database == "-" ? standin::ReadStandardInput() : standin::ReadDocumentFile(database);
     standin::HoldDatabase(database, standin::ReadDocument(bytes));
 }
 
@@ -97,8 +96,20 @@ CheckOutcome RunCheck(const Arguments& arguments)
     int warnings = 0;
     KX_SIMULATOR_TYPE checkedType = kNotWritten;
     CheckOutcome outcome;
-    outcome.result = CheckSimReport(0, databaseName.data(), static_cast<KX_SIMULATOR_TYPE>(arguments.type), &messages,
-                                    warnings, checkedType);
+    // Recording covers the call alone: simcheck's own host calls, such as
+    // making and reading the text object, stay out of the trace.
+    if (arguments.trace) {
+        standin::StartRecording();
+    }
+    outcome.result = CheckSimReport(0, databaseName.data(), static_cast<KX_SIMULATOR_TYPE>(arguments.type),
+                                    &messages, warnings, checkedType);
+    if (arguments.trace) {
+        standin::StopRecording();
+        outcome.trace.emplace();
+        for (const standin::HostCall& call : standin::RecordedCalls()) {
+            outcome.trace->push_back(standin::TraceLine(call));
+        }
+    }
     outcome.warnings = warnings;
     if (checkedType != kNotWritten) {
         outcome.checkedType = static_cast<int>(checkedType);
