@@ -152,5 +152,14 @@ TEST_F(StreamWidthTest, AsksTheSlotOnlyWhatItNeeds)
     }
 }
 
+// The record lists what the library called: the list it is handed is made
+// once, inside List, and not copied on its way out.
+TEST_F(StreamWidthTest, IsHandedTheListWithoutACopy)
+{
+    const WidthOutcome outcome = Check(Streams(2), 5);
+    EXPECT_EQ(CallsMatching(outcome.calls, {"CStrList::"}),
+              (std::vector<std::string>{"CStrList::CStrList([\"S1\", \"S2\"])", "CStrList::~CStrList()"}));
+}
+
 }  // namespace
 }  // namespace librarytest

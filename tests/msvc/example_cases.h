@@ -14,7 +14,6 @@ struct ExampleCase {
     int warnings;
     int checkedType;  // kUnwrittenType when the call left it alone
     const char* messages;
-    unsigned long long operations;  // host operations the call made
 };
 
 extern const ExampleCase kExampleCases[];

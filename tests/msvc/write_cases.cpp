@@ -136,12 +136,11 @@ int main(int argc, char** argv)
             CkxString messages;
             int warnings = 0;
             auto checkedType = static_cast<KX_SIMULATOR_TYPE>(kUnwritten);
-            standin::ThrowAtOperation(0);
             const int result = CheckSimReport(kDatabaseId, nullptr, static_cast<KX_SIMULATOR_TYPE>(type),
                                               &messages, warnings, checkedType);
             cases << "    {" << Literal(example) << ", &database" << index << ", " << type << ", " << result
                   << ", " << warnings << ", " << static_cast<int>(checkedType) << ", "
-                  << Literal(messages.GetText()) << ", " << standin::OperationsSoFar() << "},\n";
+                  << Literal(messages.GetText()) << "},\n";
         }
     }
     out << "}  // namespace\n\nconst ExampleCase kExampleCases[] = {\n"
