@@ -20,7 +20,7 @@ struct Outcome {
     int warnings = -1;
     KX_SIMULATOR_TYPE checkedType = static_cast<KX_SIMULATOR_TYPE>(-1);
     std::string messages;
-    std::vector<std::string> calls;  // "operation(argument)"
+    std::vector<std::string> calls;  // as trace lines, arguments and answers included
     long long objectsLeft = 0;
 };
 
@@ -35,7 +35,7 @@ Outcome RunRecorded(SimReportCall call, const BaselineCase& benchCase, const cha
     standin::StopRecording();
     outcome.objectsLeft = standin::LiveObjects() - liveBefore;
     for (const standin::HostCall& hostCall : standin::RecordedCalls()) {
-        outcome.calls.push_back(hostCall.operation + "(" + hostCall.argument + ")");
+        outcome.calls.push_back(standin::TraceLine(hostCall));
     }
     outcome.messages = messages.GetText();
     return outcome;

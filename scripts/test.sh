@@ -18,8 +18,14 @@ ctest --preset default
 stage "Windows DLL and tests under Wine"
 scripts/test-windows.sh
 
+stage "MSVC-ABI DLL and tests under Wine"
+scripts/test-windows-msvc.sh
+
 stage "AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/test-sanitize.sh
+
+stage "ThreadSanitizer: threads checking at once"
+scripts/test-tsan.sh
 
 stage "coverage of entry/ and checkers/"
 scripts/test-coverage.sh

@@ -9,7 +9,8 @@
 namespace standin {
 
 // A CkxODB constructed without a databaseName uses the document registered
-// under its databaseId; with none registered it is not valid.
+// under its databaseId; with none registered it is not valid. Any thread may
+// register, forget and check at the same time.
 KXODB_API void RegisterDatabase(unsigned int databaseId, const Document& document);
 KXODB_API void ForgetDatabase(unsigned int databaseId);
 // A CkxODB constructed with this databaseName uses the document held here
@@ -20,7 +21,7 @@ KXODB_API void ReleaseDatabase(const std::string& databaseName);
 KXODB_API void ForgetAllDatabases();
 
 // Objects handed out by InstantiateObject belong to their database; this
-// counts those destroyed by anyone else since load.
+// counts those destroyed by anyone else since load, on every thread.
 KXODB_API unsigned long long ForeignReleases();
 
 }  // namespace standin

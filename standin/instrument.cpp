@@ -1,26 +1,134 @@
 #include "standin/instrument.h"
 
+#include <cstdio>
+
 namespace standin {
 namespace {
 
-struct Instruments {
+// What every host operation touches, kept trivially destructible so that a
+// thread reaches it without a guard.
+struct Switches {
     bool recording = false;
-    std::vector<HostCall> calls;
-    ObjectCounts counts[kHostClassCount];
     unsigned long long operations = 0;
     unsigned long long throwAt = 0;
+    ObjectCounts counts[kHostClassCount];
 };
 
 // Constant-initialised: ready before any other library's static objects
-// are built, and no guard to test on every host operation.
-constinit Instruments instruments;
+// are built, and no guard to test on every host operation. The stand-in is
+// loaded with the program, never later, so its thread-local block may sit
+// in the static one, reached without a call.
+#if defined(__ELF__)
+[[gnu::tls_model("initial-exec")]]
+#endif
+constinit thread_local Switches switches;
 
-Instruments& State()
+// Touched only while recording.
+std::vector<HostCall>& Calls()
 {
-    return instruments;
+    thread_local std::vector<HostCall> calls;
+    return calls;
+}
+
+HostValue Recorded(const Argument& argument)
+{
+    HostValue value;
+    value.kind = argument.kind;
+    switch (argument.kind) {
+    case HostValue::Kind::Integer:
+        value.integer = argument.integer;
+        break;
+    case HostValue::Kind::Text:
+    case HostValue::Kind::Object:
+        value.text = argument.text;
+        break;
+    case HostValue::Kind::List:
+        for (unsigned int i = 0, at = 0; i < argument.count; ++i) {
+            value.list.emplace_back(argument.texts + at);
+            at += static_cast<unsigned int>(value.list.back().size()) + 1u;
+        }
+        break;
+    case HostValue::Kind::Null:
+        break;
+    }
+    return value;
+}
+
+std::string Quoted(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            quoted += "\\\"";
+            break;
+        case '\\':
+            quoted += "\\\\";
+            break;
+        case '\b':
+            quoted += "\\b";
+            break;
+        case '\f':
+            quoted += "\\f";
+            break;
+        case '\n':
+            quoted += "\\n";
+            break;
+        case '\r':
+            quoted += "\\r";
+            break;
+        case '\t':
+            quoted += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned int>(c));
+                quoted += escaped;
+            } else {
+                quoted += c;
+            }
+        }
+    }
+    return quoted + "\"";
 }
 
 }  // namespace
+
+std::string TraceForm(const HostValue& value)
+{
+    switch (value.kind) {
+    case HostValue::Kind::Integer:
+        return std::to_string(value.integer);
+    case HostValue::Kind::Text:
+        return Quoted(value.text);
+    case HostValue::Kind::Object:
+        return "<" + value.text + ">";
+    case HostValue::Kind::List: {
+        std::string list = "[";
+        for (const std::string& entry : value.list) {
+            list += (list.size() > 1 ? ", " : "") + Quoted(entry);
+        }
+        return list + "]";
+    }
+    case HostValue::Kind::Null:
+        break;
+    }
+    return "null";
+}
+
+std::string TraceLine(const HostCall& call)
+{
+    std::string line = call.operation + "(";
+    for (std::size_t i = 0; i < call.arguments.size(); ++i) {
+        line += (i != 0 ? ", " : "") + TraceForm(call.arguments[i]);
+    }
+    line += ")";
+    if (call.answer) {
+        line += " -> " + TraceForm(*call.answer);
+    }
+    return line;
+}
 
 HostError::HostError(unsigned long long operationNumber, const std::string& operation)
     : std::runtime_error("host operation " + std::to_string(operationNumber) + " (" + operation +
@@ -36,29 +144,29 @@ unsigned long long HostError::OperationNumber() const
 
 void StartRecording()
 {
-    State().calls.clear();
-    State().recording = true;
+    Calls().clear();
+    switches.recording = true;
 }
 
 void StopRecording()
 {
-    State().recording = false;
+    switches.recording = false;
 }
 
 std::vector<HostCall> RecordedCalls()
 {
-    return State().calls;
+    return Calls();
 }
 
 ObjectCounts CountsOf(HostClass hostClass)
 {
-    return State().counts[static_cast<int>(hostClass)];
+    return switches.counts[static_cast<int>(hostClass)];
 }
 
 long long LiveObjects()
 {
     long long live = 0;
-    for (const ObjectCounts& counts : State().counts) {
+    for (const ObjectCounts& counts : switches.counts) {
         live += static_cast<long long>(counts.constructed) - static_cast<long long>(counts.destroyed);
     }
     return live;
@@ -66,62 +174,77 @@ long long LiveObjects()
 
 void ResetCounts()
 {
-    for (ObjectCounts& counts : State().counts) {
+    for (ObjectCounts& counts : switches.counts) {
         counts = ObjectCounts{};
     }
 }
 
 void ThrowAtOperation(unsigned long long operationNumber)
 {
-    State().throwAt = operationNumber;
-    State().operations = 0;
+    switches.throwAt = operationNumber;
+    switches.operations = 0;
 }
 
 unsigned long long OperationsSoFar()
 {
-    return State().operations;
+    return switches.operations;
 }
 
 namespace {
 
-// Kept out of EnterOperation, so that while recording and the switch are off
-// it needs no stack frame of its own.
-[[gnu::noinline]] void Record(Instruments& state, const char* operation, const char* argument)
+[[gnu::noinline]] CallNumber Record(const char* operation, std::initializer_list<Argument> arguments)
 {
-    state.calls.push_back(HostCall{operation, argument != nullptr ? argument : ""});
+    HostCall call{operation, {}, std::nullopt};
+    for (const Argument& argument : arguments) {
+        call.arguments.push_back(Recorded(argument));
+    }
+    std::vector<HostCall>& calls = Calls();
+    calls.push_back(std::move(call));
+    return calls.size();
 }
 
-[[gnu::noinline]] [[noreturn]] void ThrowOnPurpose(Instruments& state, const char* operation)
+// Kept out of EnterOperation, so that while recording and the switch are off
+// it needs no stack frame of its own.
+[[gnu::noinline]] CallNumber Instrumented(const char* operation, std::initializer_list<Argument> arguments)
 {
-    state.throwAt = 0;
-    throw HostError(state.operations, operation);
+    const CallNumber call = switches.recording ? Record(operation, arguments) : 0;
+    if (switches.throwAt != 0 && switches.operations == switches.throwAt) {
+        switches.throwAt = 0;
+        throw HostError(switches.operations, operation);
+    }
+    return call;
 }
 
 }  // namespace
 
-void EnterOperation(const char* operation, const char* argument)
+CallNumber EnterOperation(const char* operation, std::initializer_list<Argument> arguments)
 {
-    Instruments& state = State();
-    ++state.operations;
-    if (state.recording) {
-        Record(state, operation, argument);
+    ++switches.operations;
+    if (switches.recording || switches.throwAt != 0) {
+        return Instrumented(operation, arguments);
     }
-    if (state.throwAt != 0 && state.operations == state.throwAt) {
-        ThrowOnPurpose(state, operation);
+    return 0;
+}
+
+void NoteAnswer(CallNumber call, const Argument& answer)
+{
+    std::vector<HostCall>& calls = Calls();
+    // A record cleared while the operation ran has no place for the answer.
+    if (call <= calls.size()) {
+        calls[call - 1].answer = Recorded(answer);
     }
 }
 
 void NoteConstructed(HostClass hostClass)
 {
-    ++State().counts[static_cast<int>(hostClass)].constructed;
+    ++switches.counts[static_cast<int>(hostClass)].constructed;
 }
 
 void NoteDestroyed(HostClass hostClass, const char* destructor)
 {
-    Instruments& state = State();
-    ++state.counts[static_cast<int>(hostClass)].destroyed;
-    if (state.recording) {
-        state.calls.push_back(HostCall{destructor, ""});
+    ++switches.counts[static_cast<int>(hostClass)].destroyed;
+    if (switches.recording) {
+        Record(destructor, {});
     }
 }
 

@@ -1,16 +1,24 @@
 // What the stand-in host libraries let tests and benchmarks see and steer:
-// a record of the host operations called, counts of host objects made and
-// released, and a switch that makes the N-th host operation throw.
+// a record of the host operations called, with every argument and answer,
+// counts of host objects made and released, and a switch that makes the
+// N-th host operation throw.
 //
 // Every public operation of the host classes is a host operation, their
 // constructors included; destructors are recorded but never counted towards
 // the switch and never throw. Recording and the switch are off until turned
 // on, and cost a test of one flag while off.
+//
+// All of it is kept per thread: the record, the counts and the switch see
+// only the calling thread's host operations, so that threads checking at
+// the same time share nothing.
 #ifndef STANDIN_INSTRUMENT_H
 #define STANDIN_INSTRUMENT_H
 
 #include "host/text.h"
 
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,12 +28,35 @@ namespace standin {
 enum class HostClass { Database, GenericObject, Slot, String, StringList };
 inline constexpr int kHostClassCount = 5;
 
+// An argument passed to a host operation, or its answer, as recorded.
+struct HostValue {
+    enum class Kind { Integer, Text, Null, Object, List };
+    Kind kind = Kind::Null;
+    long long integer = 0;          // Integer
+    std::string text;               // Text; Object: the object's class
+    std::vector<std::string> list;  // List: its texts
+
+    bool operator==(const HostValue& other) const = default;
+};
+
 struct HostCall {
-    std::string operation;  // such as "CkxODB::IsReady" or "~CkxSlot"
-    std::string argument;   // key, object name or text passed; empty if none
+    std::string operation;  // such as "CkxODB::IsReady" or "CkxSlot::~CkxSlot"
+    std::vector<HostValue> arguments;
+    // None for an operation that answers nothing (void, constructors,
+    // destructors, operators that hand back the object itself) and for one
+    // that threw.
+    std::optional<HostValue> answer;
 
     bool operator==(const HostCall& other) const = default;
 };
+
+// One call as a line of a trace: `Class::Operation(arguments)`, then
+// ` -> answer` when it answered. Numbers are decimal, texts are quoted with
+// JSON's escapes, a null pointer is `null`, a list of texts is a JSON array
+// (`["FEED", "TOP"]`) and an object is its class in angle brackets
+// (`<CkxSlot>`): so `CkxGenericObject::GetValue("TEMP", <CkxSlot>) -> 1`.
+KXTEXT_API std::string TraceLine(const HostCall& call);
+KXTEXT_API std::string TraceForm(const HostValue& value);
 
 struct ObjectCounts {
     unsigned long long constructed = 0;
@@ -47,7 +78,7 @@ KXTEXT_API void StartRecording();
 KXTEXT_API void StopRecording();
 KXTEXT_API std::vector<HostCall> RecordedCalls();
 
-// Counts since the last ResetCounts (or since load).
+// Counts since the last ResetCounts (or since the thread began).
 KXTEXT_API ObjectCounts CountsOf(HostClass hostClass);
 // Constructed minus destroyed, over every host class.
 KXTEXT_API long long LiveObjects();
@@ -57,13 +88,97 @@ KXTEXT_API void ResetCounts();
 // throws HostError, once; 0 turns the switch off. Operations are counted from
 // this call either way.
 KXTEXT_API void ThrowAtOperation(unsigned long long operationNumber);
-// Host operations since the last ThrowAtOperation (or since load).
+// Host operations since the last ThrowAtOperation (or since the thread began).
 KXTEXT_API unsigned long long OperationsSoFar();
 
 // For the stand-in libraries' own code.
-KXTEXT_API void EnterOperation(const char* operation, const char* argument);
+
+// An argument or answer as the operation has it at hand; the record copies
+// it only while recording.
+struct Argument {
+    HostValue::Kind kind = HostValue::Kind::Null;
+    unsigned int count = 0;  // List: the number of entries
+    union {
+        long long integer = 0;
+        const char* text;              // Text; Object: the class
+        const char* texts;             // List: its texts, one after the other, each ending in NUL
+    };
+
+    static Argument Integer(long long value)
+    {
+        Argument argument;
+        argument.kind = HostValue::Kind::Integer;
+        argument.integer = value;
+        return argument;
+    }
+    // A null pointer is recorded as such.
+    static Argument Text(const char* value)
+    {
+        Argument argument;
+        argument.kind = value != nullptr ? HostValue::Kind::Text : HostValue::Kind::Null;
+        argument.text = value;
+        return argument;
+    }
+    static Argument Object(const char* hostClass)
+    {
+        Argument argument;
+        argument.kind = HostValue::Kind::Object;
+        argument.text = hostClass;
+        return argument;
+    }
+    static Argument List(const char* texts, unsigned int count)
+    {
+        Argument argument;
+        argument.kind = HostValue::Kind::List;
+        argument.count = count;
+        argument.texts = texts;
+        return argument;
+    }
+};
+
+// The number of the call in the calling thread's record, or 0 while not
+// recording; an answer is noted against it.
+using CallNumber = std::size_t;
+
+KXTEXT_API CallNumber EnterOperation(const char* operation, std::initializer_list<Argument> arguments);
+KXTEXT_API void NoteAnswer(CallNumber call, const Argument& answer);
 KXTEXT_API void NoteConstructed(HostClass hostClass);
 KXTEXT_API void NoteDestroyed(HostClass hostClass, const char* destructor);
+
+// `answer`, noted first when the call is recorded.
+inline int Answered(CallNumber call, int answer)
+{
+    if (call != 0) {
+        NoteAnswer(call, Argument::Integer(answer));
+    }
+    return answer;
+}
+
+inline unsigned int Answered(CallNumber call, unsigned int answer)
+{
+    if (call != 0) {
+        NoteAnswer(call, Argument::Integer(answer));
+    }
+    return answer;
+}
+
+inline const char* Answered(CallNumber call, const char* answer)
+{
+    if (call != 0) {
+        NoteAnswer(call, Argument::Text(answer));
+    }
+    return answer;
+}
+
+// An object handed out, or none.
+template <typename Object>
+Object* AnsweredObject(CallNumber call, Object* answer, const char* hostClass)
+{
+    if (call != 0) {
+        NoteAnswer(call, answer != nullptr ? Argument::Object(hostClass) : Argument::Text(nullptr));
+    }
+    return answer;
+}
 
 }  // namespace standin
 

@@ -6,6 +6,7 @@
 #include "standin/stored_document.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <string>
 #include <memory>
@@ -46,17 +47,39 @@ std::map<std::string, DocumentPtr>& NamedRegistry()
     return registry;
 }
 
-unsigned long long foreignReleases = 0;
+// Threads may register databases and check them at the same time. A spin
+// lock, as some Windows toolchains have no std::mutex; what it guards takes
+// a lookup.
+class RegistryLock {
+public:
+    RegistryLock()
+    {
+        while (held.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    ~RegistryLock() { held.clear(std::memory_order_release); }
+    RegistryLock(const RegistryLock&) = delete;
+    RegistryLock& operator=(const RegistryLock&) = delete;
+
+private:
+    static inline std::atomic_flag held;
+};
+
+std::atomic<unsigned long long> foreignReleases{0};
 
 DocumentPtr FindDocument(unsigned int databaseId, const char* databaseName)
 {
     if (databaseName == nullptr) {
+        const RegistryLock lock;
         const auto found = Registry().find(databaseId);
         return found != Registry().end() ? found->second : nullptr;
     }
-    const auto held = NamedRegistry().find(databaseName);
-    if (held != NamedRegistry().end()) {
-        return held->second;
+    {
+        const RegistryLock lock;
+        const auto held = NamedRegistry().find(databaseName);
+        if (held != NamedRegistry().end()) {
+            return held->second;
+        }
     }
     try {
         return standin::ReadDocument(standin::ReadDocumentFile(databaseName));
@@ -86,33 +109,39 @@ namespace standin {
 
 void RegisterDatabase(unsigned int databaseId, const Document& document)
 {
-    Registry()[databaseId] = std::make_shared<const StoredDocument>(StoredDocument::From(document));
+    auto stored = std::make_shared<const StoredDocument>(StoredDocument::From(document));
+    const RegistryLock lock;
+    Registry()[databaseId] = std::move(stored);
 }
 
 void HoldDatabase(const std::string& databaseName, StoredDocumentPtr document)
 {
+    const RegistryLock lock;
     NamedRegistry()[databaseName] = std::move(document);
 }
 
 void ReleaseDatabase(const std::string& databaseName)
 {
+    const RegistryLock lock;
     NamedRegistry().erase(databaseName);
 }
 
 void ForgetDatabase(unsigned int databaseId)
 {
+    const RegistryLock lock;
     Registry().erase(databaseId);
 }
 
 void ForgetAllDatabases()
 {
+    const RegistryLock lock;
     Registry().clear();
     NamedRegistry().clear();
 }
 
 unsigned long long ForeignReleases()
 {
-    return foreignReleases;
+    return foreignReleases.load(std::memory_order_relaxed);
 }
 
 }  // namespace standin
@@ -121,14 +150,16 @@ CkxBase::~CkxBase() = default;
 
 int CkxBase::IsValid() const
 {
-    standin::EnterOperation("CkxBase::IsValid", "");
-    return 1;
+    const auto call = standin::EnterOperation("CkxBase::IsValid", {});
+    return standin::Answered(call, 1);
 }
 
 int CkxValueObject::GetValue(const char* key, CkxSlot&)
 {
-    standin::EnterOperation("CkxValueObject::GetValue", key);
-    return 0;
+    using standin::Argument;
+    const auto call = standin::EnterOperation("CkxValueObject::GetValue",
+                                              {Argument::Text(key), Argument::Object("CkxSlot")});
+    return standin::Answered(call, 0);
 }
 
 CkxGenericObject::CkxGenericObject(const KxObjectData* data, KxDatabaseState* owner)
@@ -140,7 +171,7 @@ CkxGenericObject::CkxGenericObject(const KxObjectData* data, KxDatabaseState* ow
 CkxGenericObject::CkxGenericObject(const CkxGenericObject& other)
     : CkxValueObject(other), data_(nullptr), owner_(nullptr)
 {
-    standin::EnterOperation("CkxGenericObject::CkxGenericObject(copy)", "");
+    standin::EnterOperation("CkxGenericObject::CkxGenericObject", {standin::Argument::Object("CkxGenericObject")});
     data_ = new KxObjectData(*other.data_);
     standin::NoteConstructed(standin::HostClass::GenericObject);
 }
@@ -148,38 +179,42 @@ CkxGenericObject::CkxGenericObject(const CkxGenericObject& other)
 CkxGenericObject::~CkxGenericObject()
 {
     if (owner_ != nullptr && !owner_->releasing) {
-        ++foreignReleases;
+        foreignReleases.fetch_add(1, std::memory_order_relaxed);
         auto& handedOut = owner_->handedOut;
         handedOut.erase(std::remove(handedOut.begin(), handedOut.end(), this), handedOut.end());
     }
     delete data_;
-    standin::NoteDestroyed(standin::HostClass::GenericObject, "~CkxGenericObject");
+    standin::NoteDestroyed(standin::HostClass::GenericObject, "CkxGenericObject::~CkxGenericObject");
 }
 
 int CkxGenericObject::IsValid() const
 {
-    standin::EnterOperation("CkxGenericObject::IsValid", "");
-    return data_->valid ? 1 : 0;
+    const auto call = standin::EnterOperation("CkxGenericObject::IsValid", {});
+    return standin::Answered(call, data_->valid ? 1 : 0);
 }
 
 int CkxGenericObject::GetValue(const char* key, CkxSlot& slot)
 {
-    standin::EnterOperation("CkxGenericObject::GetValue", key);
+    using standin::Argument;
+    const auto call = standin::EnterOperation("CkxGenericObject::GetValue",
+                                              {Argument::Text(key), Argument::Object("CkxSlot")});
     if (key == nullptr || data_->info == nullptr) {
-        return 0;
+        return standin::Answered(call, 0);
     }
     const StoredDocument::StoredValue* found = data_->document->FindValue(*data_->info, key);
     if (found == nullptr) {
-        return 0;
+        return standin::Answered(call, 0);
     }
     slot.value_->document = data_->document;
     slot.value_->value = found;
-    return 1;
+    return standin::Answered(call, 1);
 }
 
-CkxODB::CkxODB(unsigned int databaseId, const char* databaseName, int) : state_(nullptr)
+CkxODB::CkxODB(unsigned int databaseId, const char* databaseName, int flags) : state_(nullptr)
 {
-    standin::EnterOperation("CkxODB::CkxODB", databaseName);
+    using standin::Argument;
+    standin::EnterOperation("CkxODB::CkxODB",
+                            {Argument::Integer(databaseId), Argument::Text(databaseName), Argument::Integer(flags)});
     auto state = std::make_unique<KxDatabaseState>();
     state->document = FindDocument(databaseId, databaseName);
     state->open = IsValidState(*state) && state->document->open;
@@ -194,63 +229,66 @@ CkxODB::~CkxODB()
         delete object;
     }
     delete state_;
-    standin::NoteDestroyed(standin::HostClass::Database, "~CkxODB");
+    standin::NoteDestroyed(standin::HostClass::Database, "CkxODB::~CkxODB");
 }
 
 int CkxODB::IsValid() const
 {
-    standin::EnterOperation("CkxODB::IsValid", "");
-    return IsValidState(*state_) ? 1 : 0;
+    const auto call = standin::EnterOperation("CkxODB::IsValid", {});
+    return standin::Answered(call, IsValidState(*state_) ? 1 : 0);
 }
 
 int CkxODB::IsOpen() const
 {
-    standin::EnterOperation("CkxODB::IsOpen", "");
-    return state_->open ? 1 : 0;
+    const auto call = standin::EnterOperation("CkxODB::IsOpen", {});
+    return standin::Answered(call, state_->open ? 1 : 0);
 }
 
 int CkxODB::IsReady() const
 {
-    standin::EnterOperation("CkxODB::IsReady", "");
-    return IsReadyState(*state_) ? 1 : 0;
+    const auto call = standin::EnterOperation("CkxODB::IsReady", {});
+    return standin::Answered(call, IsReadyState(*state_) ? 1 : 0);
 }
 
-int CkxODB::Open(int)
+int CkxODB::Open(int mode)
 {
-    standin::EnterOperation("CkxODB::Open", "");
+    const auto call = standin::EnterOperation("CkxODB::Open", {standin::Argument::Integer(mode)});
     if (!IsValidState(*state_) || !state_->document->opens) {
-        return 0;
+        return standin::Answered(call, 0);
     }
     state_->open = true;
-    return 1;
+    return standin::Answered(call, 1);
 }
 
-int CkxODB::Close(int)
+int CkxODB::Close(int mode)
 {
-    standin::EnterOperation("CkxODB::Close", "");
+    const auto call = standin::EnterOperation("CkxODB::Close", {standin::Argument::Integer(mode)});
     const bool wasOpen = state_->open;
     state_->open = false;
-    return wasOpen ? 1 : 0;
+    return standin::Answered(call, wasOpen ? 1 : 0);
 }
 
 int CkxODB::ObjectExists(const char* objectName) const
 {
-    standin::EnterOperation("CkxODB::ObjectExists", objectName);
+    const auto call = standin::EnterOperation("CkxODB::ObjectExists", {standin::Argument::Text(objectName)});
     if (objectName == nullptr || !IsReadyState(*state_)) {
-        return 0;
+        return standin::Answered(call, 0);
     }
-    return state_->document->FindObject(objectName) != nullptr ? 1 : 0;
+    return standin::Answered(call, state_->document->FindObject(objectName) != nullptr ? 1 : 0);
 }
 
-CkxGenericObject* CkxODB::InstantiateObject(const char* objectName, int, const char*)
+CkxGenericObject* CkxODB::InstantiateObject(const char* objectName, int flags, const char* text)
 {
-    standin::EnterOperation("CkxODB::InstantiateObject", objectName);
+    using standin::Argument;
+    const auto call = standin::EnterOperation(
+        "CkxODB::InstantiateObject", {Argument::Text(objectName), Argument::Integer(flags), Argument::Text(text)});
+    CkxGenericObject* none = nullptr;
     if (objectName == nullptr || !IsReadyState(*state_)) {
-        return nullptr;
+        return standin::AnsweredObject(call, none, "CkxGenericObject");
     }
     const StoredDocument::Object* found = state_->document->FindObject(objectName);
     if (found == nullptr || found->unavailable) {
-        return nullptr;
+        return standin::AnsweredObject(call, none, "CkxGenericObject");
     }
     auto data = std::make_unique<KxObjectData>();
     data->document = state_->document;
@@ -260,12 +298,13 @@ CkxGenericObject* CkxODB::InstantiateObject(const char* objectName, int, const c
     auto* object = new CkxGenericObject(data.get(), state_);
     data.release();
     state_->handedOut.push_back(object);
-    return object;
+    return standin::AnsweredObject(call, object, "CkxGenericObject");
 }
 
-CkxSlot::CkxSlot(const char* name, KX_SLOT_TYPE) : value_(nullptr)
+CkxSlot::CkxSlot(const char* name, KX_SLOT_TYPE kind) : value_(nullptr)
 {
-    standin::EnterOperation("CkxSlot::CkxSlot", name);
+    using standin::Argument;
+    standin::EnterOperation("CkxSlot::CkxSlot", {Argument::Text(name), Argument::Integer(kind)});
     value_ = new KxSlotValue;
     standin::NoteConstructed(standin::HostClass::Slot);
 }
@@ -273,48 +312,56 @@ CkxSlot::CkxSlot(const char* name, KX_SLOT_TYPE) : value_(nullptr)
 CkxSlot::~CkxSlot()
 {
     delete value_;
-    standin::NoteDestroyed(standin::HostClass::Slot, "~CkxSlot");
+    standin::NoteDestroyed(standin::HostClass::Slot, "CkxSlot::~CkxSlot");
 }
 
 void CkxSlot::Clear()
 {
-    standin::EnterOperation("CkxSlot::Clear", "");
+    standin::EnterOperation("CkxSlot::Clear", {});
     value_->document.reset();
     value_->value = nullptr;
 }
 
 int CkxSlot::IsText() const
 {
-    standin::EnterOperation("CkxSlot::IsText", "");
-    return HoldsKind(value_, standin::Value::Kind::Text) ? 1 : 0;
+    const auto call = standin::EnterOperation("CkxSlot::IsText", {});
+    return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::Text) ? 1 : 0);
 }
 
 int CkxSlot::IsNumber() const
 {
-    standin::EnterOperation("CkxSlot::IsNumber", "");
-    return HoldsKind(value_, standin::Value::Kind::Number) ? 1 : 0;
+    const auto call = standin::EnterOperation("CkxSlot::IsNumber", {});
+    return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::Number) ? 1 : 0);
 }
 
 int CkxSlot::IsList() const
 {
-    standin::EnterOperation("CkxSlot::IsList", "");
-    return HoldsKind(value_, standin::Value::Kind::List) ? 1 : 0;
+    const auto call = standin::EnterOperation("CkxSlot::IsList", {});
+    return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::List) ? 1 : 0);
 }
 
 CStrList CkxSlot::List() const
 {
-    standin::EnterOperation("CkxSlot::List", "");
-    if (!HoldsKind(value_, standin::Value::Kind::List)) {
-        return CStrList(nullptr, 0, 0, 0);
+    const auto call = standin::EnterOperation("CkxSlot::List", {});
+    const StoredDocument::StoredValue* list =
+        HoldsKind(value_, standin::Value::Kind::List) ? value_->value : nullptr;
+    const char* texts = list != nullptr ? value_->document->TextAt(list->text.offset) : nullptr;
+    const unsigned int count = list != nullptr ? list->count : 0;
+    // One object on every path, so that it is returned without a copy: the
+    // record lists what the library called, and it asked for no copy.
+    CStrList answer(texts, list != nullptr ? list->text.length : 0, count,
+                    list != nullptr ? list->reportedLength : 0);
+    if (call != 0) {
+        standin::NoteAnswer(call, standin::Argument::List(texts, count));
     }
-    const StoredDocument::StoredValue& list = *value_->value;
-    return CStrList(value_->document->TextAt(list.text.offset), list.text.length, list.count, list.reportedLength);
+    return answer;
 }
 
 const char* CkxSlot::Text() const
 {
-    standin::EnterOperation("CkxSlot::Text", "");
-    return HoldsKind(value_, standin::Value::Kind::Text) ? value_->document->TextAt(value_->value->text.offset) : "";
+    const auto call = standin::EnterOperation("CkxSlot::Text", {});
+    return standin::Answered(
+        call, HoldsKind(value_, standin::Value::Kind::Text) ? value_->document->TextAt(value_->value->text.offset) : "");
 }
 
 double CkxSlot::Number() const

@@ -31,14 +31,14 @@ unsigned int LengthOf(const char* text)
 
 CkxString::CkxString() : text_(nullptr), length_(0)
 {
-    standin::EnterOperation("CkxString::CkxString", "");
+    standin::EnterOperation("CkxString::CkxString", {});
     text_ = CopyText("", 0);
     standin::NoteConstructed(standin::HostClass::String);
 }
 
 CkxString::CkxString(const char* text) : text_(nullptr), length_(0)
 {
-    standin::EnterOperation("CkxString::CkxString", text);
+    standin::EnterOperation("CkxString::CkxString", {standin::Argument::Text(text)});
     length_ = LengthOf(text);
     text_ = CopyText(text, length_);
     standin::NoteConstructed(standin::HostClass::String);
@@ -46,7 +46,7 @@ CkxString::CkxString(const char* text) : text_(nullptr), length_(0)
 
 CkxString::CkxString(const CkxString& other) : text_(nullptr), length_(0)
 {
-    standin::EnterOperation("CkxString::CkxString(copy)", other.text_);
+    standin::EnterOperation("CkxString::CkxString", {standin::Argument::Object("CkxString")});
     length_ = other.length_;
     text_ = CopyText(other.text_, length_);
     standin::NoteConstructed(standin::HostClass::String);
@@ -55,7 +55,7 @@ CkxString::CkxString(const CkxString& other) : text_(nullptr), length_(0)
 CkxString::~CkxString()
 {
     std::free(text_);
-    standin::NoteDestroyed(standin::HostClass::String, "~CkxString");
+    standin::NoteDestroyed(standin::HostClass::String, "CkxString::~CkxString");
 }
 
 void CkxString::Assign(const char* text, unsigned int length)
@@ -68,14 +68,14 @@ void CkxString::Assign(const char* text, unsigned int length)
 
 CkxString& CkxString::operator=(const char* text)
 {
-    standin::EnterOperation("CkxString::operator=", text);
+    standin::EnterOperation("CkxString::operator=", {standin::Argument::Text(text)});
     Assign(text, LengthOf(text));
     return *this;
 }
 
 CkxString& CkxString::operator+=(const char* text)
 {
-    standin::EnterOperation("CkxString::operator+=", text);
+    standin::EnterOperation("CkxString::operator+=", {standin::Argument::Text(text)});
     const unsigned int added = LengthOf(text);
     char* joined = static_cast<char*>(std::realloc(text_, length_ + added + 1u));
     if (joined == nullptr) {
@@ -92,18 +92,18 @@ CkxString& CkxString::operator+=(const char* text)
 
 void CkxString::Empty()
 {
-    standin::EnterOperation("CkxString::Empty", "");
+    standin::EnterOperation("CkxString::Empty", {});
     Assign("", 0);
 }
 
 int CkxString::Find(const char* text) const
 {
-    standin::EnterOperation("CkxString::Find", text);
+    const auto call = standin::EnterOperation("CkxString::Find", {standin::Argument::Text(text)});
     if (text == nullptr) {
-        return -1;
+        return standin::Answered(call, -1);
     }
     const char* found = std::strstr(text_, text);
-    return found != nullptr ? static_cast<int>(found - text_) : -1;
+    return standin::Answered(call, found != nullptr ? static_cast<int>(found - text_) : -1);
 }
 
 const char* CkxString::GetText() const
@@ -122,15 +122,15 @@ CDLList::~CDLList() = default;
 
 unsigned int CDLList::GetLength() const
 {
-    standin::EnterOperation("CDLList::GetLength", "");
-    return length_;
+    const auto call = standin::EnterOperation("CDLList::GetLength", {});
+    return standin::Answered(call, length_);
 }
 
 CStrList::CStrList(const char* texts, unsigned int bytes, unsigned int count, unsigned int reportedLength)
     : CDLList(reportedLength > count ? reportedLength : count), texts_(nullptr), starts_(nullptr), bytes_(0),
       entryCount_(0)
 {
-    standin::EnterOperation("CStrList::CStrList", "");
+    standin::EnterOperation("CStrList::CStrList", {standin::Argument::List(texts, count)});
     CopyEntries(texts, bytes, count);
     standin::NoteConstructed(standin::HostClass::StringList);
 }
@@ -138,7 +138,7 @@ CStrList::CStrList(const char* texts, unsigned int bytes, unsigned int count, un
 CStrList::CStrList(const CStrList& other)
     : CDLList(other), texts_(nullptr), starts_(nullptr), bytes_(0), entryCount_(0)
 {
-    standin::EnterOperation("CStrList::CStrList(copy)", "");
+    standin::EnterOperation("CStrList::CStrList", {standin::Argument::Object("CStrList")});
     CopyEntries(other.texts_, other.bytes_, other.entryCount_);
     standin::NoteConstructed(standin::HostClass::StringList);
 }
@@ -170,7 +170,7 @@ CStrList::~CStrList()
 {
     std::free(texts_);
     std::free(starts_);
-    standin::NoteDestroyed(standin::HostClass::StringList, "~CStrList");
+    standin::NoteDestroyed(standin::HostClass::StringList, "CStrList::~CStrList");
 }
 
 unsigned int CStrList::GetEntryCount() const

@@ -35,9 +35,9 @@ std::vector<std::string> SlotTrace(const std::vector<standin::HostCall>& calls)
         if (call.operation == "CkxSlot::Clear") {
             trace.push_back("clear");
         } else if (call.operation.ends_with("::GetValue")) {
-            trace.push_back(call.argument);
+            trace.push_back(call.arguments.at(0).text);
         } else if (call.operation == "CkxString::Find") {
-            trace.push_back("find " + call.argument);
+            trace.push_back("find " + call.arguments.at(0).text);
         }
     }
     return trace;
@@ -543,17 +543,19 @@ TEST_F(CheckFrameTest, TheCheckInfoObjectIsFoundInstantiatedAndCopiedOnce)
     setup.document = DocumentWith(kProbeObject, Present({"HARD", "WARNS", "SILENT", "FATAL WARNS"}));
     const CheckerOutcome outcome = RunChecker(Frame<kOneOfEachKind>(), setup);
     const std::vector<std::string> expected = {
-        "CkxODB::IsReady",
-        "CkxODB::ObjectExists " + kProbeObject,
-        "CkxODB::InstantiateObject " + kProbeObject,
-        "CkxGenericObject::CkxGenericObject(copy)",
-        "CkxGenericObject::IsValid",
+        "CkxODB::IsReady() -> 1",
+        "CkxODB::ObjectExists(" + Quoted(kProbeObject) + ") -> 1",
+        "CkxODB::InstantiateObject(" + Quoted(kProbeObject) + ", 0, null) -> <CkxGenericObject>",
+        "CkxGenericObject::CkxGenericObject(<CkxGenericObject>)",
+        "CkxGenericObject::IsValid() -> 1",
     };
     EXPECT_EQ(
         CallsMatching(outcome.calls, {"CkxODB::", "CkxGenericObject::CkxGenericObject", "CkxGenericObject::IsValid"}),
         expected);
     // The copy is released before the slot, and nothing else of the host's.
-    EXPECT_EQ(CallsMatching(outcome.calls, {"~"}), (std::vector<std::string>{"~CkxGenericObject", "~CkxSlot"}));
+    EXPECT_EQ(CallsMatching(outcome.calls, {"CkxGenericObject::~", "CkxSlot::~", "CkxODB::~", "CkxString::~",
+                                            "CStrList::~"}),
+              (std::vector<std::string>{"CkxGenericObject::~CkxGenericObject()", "CkxSlot::~CkxSlot()"}));
 }
 
 }  // namespace

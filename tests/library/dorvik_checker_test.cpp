@@ -48,11 +48,13 @@ TEST_F(DorvikCheckerTest, AcceptsAnyReadyDatabaseWithATextAndTouchesNothing)
             EXPECT_EQ(outcome.text, kEarlier);
         }
         // The readiness query is all it asks; the slot is made and never used.
+        const bool ready = setup.document.opens && setup.document.ready;
         const std::vector<std::string> readiness =
-            setup.withDatabase ? std::vector<std::string>{"CkxODB::IsReady"} : std::vector<std::string>{};
+            setup.withDatabase ? std::vector<std::string>{ready ? "CkxODB::IsReady() -> 1" : "CkxODB::IsReady() -> 0"}
+                               : std::vector<std::string>{};
         EXPECT_EQ(CallsMatching(outcome.calls, {"CkxODB::", "CkxGenericObject::", "CkxString::"}), readiness);
-        EXPECT_EQ(CallsMatching(outcome.calls, {"CkxSlot::", "~CkxSlot"}),
-                  (std::vector<std::string>{"CkxSlot::CkxSlot", "~CkxSlot"}));
+        EXPECT_EQ(CallsMatching(outcome.calls, {"CkxSlot::"}),
+                  (std::vector<std::string>{"CkxSlot::CkxSlot(null, 0)", "CkxSlot::~CkxSlot()"}));
     }
 }
 
@@ -135,7 +137,7 @@ TEST_F(DorvikCheckerTest, TheCompleteTableReadsUnitsAndProfiles)
         std::vector<std::string> searches;
         for (const standin::HostCall& call : outcome.calls) {
             if (call.operation == "CkxString::Find") {
-                searches.push_back(call.argument);
+                searches.push_back(call.arguments.at(0).text);
             }
         }
         EXPECT_EQ(searches, items.searches);

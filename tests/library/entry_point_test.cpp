@@ -72,7 +72,7 @@ CallOutcome CallRegistered(const standin::Document& document, int type)
 
 std::vector<std::string> DatabaseCalls(const CallOutcome& outcome)
 {
-    return CallsMatching(outcome.calls, {"CkxODB::", "~CkxODB"});
+    return CallsMatching(outcome.calls, {"CkxODB::"});
 }
 
 // Database documents as files, for the calls that name one; each test
@@ -184,16 +184,18 @@ TEST_F(EntryPointTest, EachTypeReachesItsOwnCheckerOrNone)
         EXPECT_EQ(outcome.warnings, dispatch.checkerRuns ? 0 : kWarningsBefore);
         EXPECT_EQ(outcome.text, dispatch.text);
 
-        std::vector<std::string> expected = {"CkxODB::CkxODB", "CkxODB::IsValid", "CkxODB::IsOpen", "CkxODB::Open"};
+        std::vector<std::string> expected = {"CkxODB::CkxODB(23, null, 0)", "CkxODB::IsValid() -> 1",
+                                             "CkxODB::IsOpen() -> 0", "CkxODB::Open(0) -> 1"};
         if (dispatch.checkerRuns) {
-            expected.push_back("CkxODB::IsReady");
+            expected.push_back("CkxODB::IsReady() -> 1");
         }
         if (!dispatch.objectLookedFor.empty()) {
-            expected.push_back("CkxODB::ObjectExists " + dispatch.objectLookedFor);
-            expected.push_back("CkxODB::InstantiateObject " + dispatch.objectLookedFor);
+            expected.push_back("CkxODB::ObjectExists(" + Quoted(dispatch.objectLookedFor) + ") -> 1");
+            expected.push_back("CkxODB::InstantiateObject(" + Quoted(dispatch.objectLookedFor) +
+                               ", 0, null) -> <CkxGenericObject>");
         }
-        expected.push_back("CkxODB::Close");
-        expected.push_back("~CkxODB");
+        expected.push_back("CkxODB::Close(0) -> 1");
+        expected.push_back("CkxODB::~CkxODB()");
         EXPECT_EQ(DatabaseCalls(outcome), expected);
     }
 }
@@ -214,45 +216,52 @@ std::vector<LifeCycleCase> LifeCycleCases()
     const auto alreadyOpen = [](standin::Document& document) { document.open = true; };
     const auto opensNot = [](standin::Document& document) { document.opens = false; };
     const auto invalid = [](standin::Document& document) { document.valid = false; };
-    const std::string ctor = "CkxODB::CkxODB";
-    const std::string valid = "CkxODB::IsValid";
-    const std::string isOpen = "CkxODB::IsOpen";
-    const std::string open = "CkxODB::Open";
-    const std::string ready = "CkxODB::IsReady";
-    const std::string close = "CkxODB::Close";
-    const std::string dtor = "~CkxODB";
+    const std::string ctor = "CkxODB::CkxODB(23, null, 0)";
+    const std::string valid = "CkxODB::IsValid() -> 1";
+    const std::string invalidAnswer = "CkxODB::IsValid() -> 0";
+    const std::string isOpen = "CkxODB::IsOpen() -> 0";
+    const std::string isOpenAlready = "CkxODB::IsOpen() -> 1";
+    const std::string open = "CkxODB::Open(0) -> 1";
+    const std::string openFails = "CkxODB::Open(0) -> 0";
+    const std::string ready = "CkxODB::IsReady() -> 1";
+    const std::string notReady = "CkxODB::IsReady() -> 0";
+    const std::string close = "CkxODB::Close(0) -> 1";
+    const std::string dtor = "CkxODB::~CkxODB()";
     return {
         {"closed, opened here and closed again", closed, 3, 1, 0, kEarlier,
          {ctor, valid, isOpen, open, ready, close, dtor}},
         {"closed, checker fails, still closed again",
          [](standin::Document& document) { document.objects.erase(kVarnoObject); }, 1, 0, 0, "",
-         {ctor, valid, isOpen, open, ready, "CkxODB::ObjectExists " + kVarnoObject, close, dtor}},
+         {ctor, valid, isOpen, open, ready, "CkxODB::ObjectExists(" + Quoted(kVarnoObject) + ") -> 0", close, dtor}},
         {"closed, opened, not ready", [](standin::Document& document) { document.ready = false; }, 5, 0, 0,
-         kEarlier, {ctor, valid, isOpen, open, ready, close, dtor}},
+         kEarlier, {ctor, valid, isOpen, open, notReady, close, dtor}},
         {"closed, unknown type: opened and closed all the same", closed, 8, 0, kWarningsBefore, kEarlier,
          {ctor, valid, isOpen, open, close, dtor}},
-        {"already open, left open", alreadyOpen, 3, 1, 0, kEarlier, {ctor, valid, isOpen, ready, dtor}},
+        {"already open, left open", alreadyOpen, 3, 1, 0, kEarlier, {ctor, valid, isOpenAlready, ready, dtor}},
         {"already open, checker fails, left open",
          [](standin::Document& document) {
              document.open = true;
              document.objects[kTesvanObject].erase("STREAM SUMMARY");
          },
          5, 0, 1, kEarlier + reportfacts::LinesOf(reportfacts::kTesvan, {"STREAM SUMMARY"}),
-         {ctor, valid, isOpen, ready, "CkxODB::ObjectExists " + kTesvanObject,
-          "CkxODB::InstantiateObject " + kTesvanObject, dtor}},
-        {"already open, unchecked type", alreadyOpen, 6, 1, kWarningsBefore, kEarlier, {ctor, valid, isOpen, dtor}},
+         {ctor, valid, isOpenAlready, ready, "CkxODB::ObjectExists(" + Quoted(kTesvanObject) + ") -> 1",
+          "CkxODB::InstantiateObject(" + Quoted(kTesvanObject) + ", 0, null) -> <CkxGenericObject>", dtor}},
+        {"already open, unchecked type", alreadyOpen, 6, 1, kWarningsBefore, kEarlier,
+         {ctor, valid, isOpenAlready, dtor}},
         {"open fails, the checker runs and fails", opensNot, 3, 0, 0, kEarlier,
-         {ctor, valid, isOpen, open, ready, dtor}},
+         {ctor, valid, isOpen, openFails, notReady, dtor}},
         {"open fails, varno empties the text and fails", opensNot, 1, 0, 0, "",
-         {ctor, valid, isOpen, open, ready, dtor}},
+         {ctor, valid, isOpen, openFails, notReady, dtor}},
         {"open fails, unchecked type passes", opensNot, 0, 1, kWarningsBefore, kEarlier,
-         {ctor, valid, isOpen, open, dtor}},
-        {"invalid, type with a checker: no checker", invalid, 3, 0, kWarningsBefore, kEarlier, {ctor, valid, dtor}},
-        {"invalid, varno not run: text untouched", invalid, 1, 0, kWarningsBefore, kEarlier, {ctor, valid, dtor}},
-        {"invalid, rundo not run", invalid, 4, 0, kWarningsBefore, kEarlier, {ctor, valid, dtor}},
-        {"invalid, unchecked type passes", invalid, 2, 1, kWarningsBefore, kEarlier, {ctor, valid, dtor}},
-        {"invalid, type 7 passes", invalid, 7, 1, kWarningsBefore, kEarlier, {ctor, valid, dtor}},
-        {"invalid, unknown type fails", invalid, -1, 0, kWarningsBefore, kEarlier, {ctor, valid, dtor}},
+         {ctor, valid, isOpen, openFails, dtor}},
+        {"invalid, type with a checker: no checker", invalid, 3, 0, kWarningsBefore, kEarlier,
+         {ctor, invalidAnswer, dtor}},
+        {"invalid, varno not run: text untouched", invalid, 1, 0, kWarningsBefore, kEarlier,
+         {ctor, invalidAnswer, dtor}},
+        {"invalid, rundo not run", invalid, 4, 0, kWarningsBefore, kEarlier, {ctor, invalidAnswer, dtor}},
+        {"invalid, unchecked type passes", invalid, 2, 1, kWarningsBefore, kEarlier, {ctor, invalidAnswer, dtor}},
+        {"invalid, type 7 passes", invalid, 7, 1, kWarningsBefore, kEarlier, {ctor, invalidAnswer, dtor}},
+        {"invalid, unknown type fails", invalid, -1, 0, kWarningsBefore, kEarlier, {ctor, invalidAnswer, dtor}},
     };
 }
 
@@ -290,13 +299,16 @@ TEST_F(EntryPointTest, HandsDatabaseIdAndNameToTheDatabaseUnchanged)
     EXPECT_EQ(warned.warnings, 1);
     const CallOutcome unknown = Call(13, nullptr, 1);
     EXPECT_EQ(unknown.result, 0);
-    EXPECT_EQ(DatabaseCalls(unknown), (std::vector<std::string>{"CkxODB::CkxODB", "CkxODB::IsValid", "~CkxODB"}));
+    EXPECT_EQ(DatabaseCalls(unknown), (std::vector<std::string>{"CkxODB::CkxODB(13, null, 0)",
+                                                                "CkxODB::IsValid() -> 0", "CkxODB::~CkxODB()"}));
+    EXPECT_EQ(CallsMatching(complete.calls, {"CkxODB::CkxODB"}),
+              std::vector<std::string>{"CkxODB::CkxODB(4294967295, null, 0)"});
 
     // A name wins over an id, and a file that is no database is not valid.
     const std::string path = WriteDatabaseFile("without-conductivity", JsonOf(withoutConductivity));
     const CallOutcome named = Call(0xFFFFFFFFu, &path, 1);
     EXPECT_EQ(named.warnings, 1);
-    EXPECT_EQ(CallsMatching(named.calls, {"CkxODB::CkxODB"}), std::vector<std::string>{"CkxODB::CkxODB " + path});
+    EXPECT_EQ(CallsMatching(named.calls, {"CkxODB::CkxODB"}), std::vector<std::string>{"CkxODB::CkxODB(4294967295, " + Quoted(path) + ", 0)"});
     for (const std::string content : {"{\"valid\": \"yes\"}", "not a document"}) {
         SCOPED_TRACE(content);
         const std::string broken = WriteDatabaseFile("broken", content);

@@ -169,10 +169,15 @@ Attempt Attempted(const FaultScenario& scenario, unsigned long long throwAt)
     return attempt;
 }
 
+bool IsDestructor(const standin::HostCall& call)
+{
+    return call.operation.find("::~") != std::string::npos;
+}
+
 unsigned long long OperationsIn(const std::vector<standin::HostCall>& calls)
 {
     return static_cast<unsigned long long>(std::count_if(calls.begin(), calls.end(), [](const standin::HostCall& call) {
-        return !call.operation.starts_with("~");
+        return !IsDestructor(call);
     }));
 }
 
@@ -183,7 +188,7 @@ std::vector<standin::HostCall> CallsAfterOperation(const std::vector<standin::Ho
 {
     unsigned long long seen = 0;
     for (auto call = calls.begin(); call != calls.end(); ++call) {
-        if (!call->operation.starts_with("~") && ++seen == number) {
+        if (!IsDestructor(*call) && ++seen == number) {
             return {call + 1, calls.end()};
         }
     }

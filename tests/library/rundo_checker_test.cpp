@@ -191,11 +191,11 @@ TEST_F(RundoCheckerTest, TheTwoVersionKeysShareOneClear)
     const std::vector<std::string> slotCalls =
         CallsMatching(outcome.calls, {"CkxSlot::Clear", "CkxGenericObject::GetValue"});
     const std::vector<std::string> expectedStart = {
-        "CkxSlot::Clear",
-        "CkxGenericObject::GetValue RUNDO BUILD NUMBER",
-        "CkxGenericObject::GetValue RUNDO VERSION",
-        "CkxSlot::Clear",
-        "CkxGenericObject::GetValue SPECIFICATION CHECK",
+        "CkxSlot::Clear()",
+        "CkxGenericObject::GetValue(\"RUNDO BUILD NUMBER\", <CkxSlot>) -> 0",
+        "CkxGenericObject::GetValue(\"RUNDO VERSION\", <CkxSlot>) -> 1",
+        "CkxSlot::Clear()",
+        "CkxGenericObject::GetValue(\"SPECIFICATION CHECK\", <CkxSlot>) -> 1",
     };
     ASSERT_GE(slotCalls.size(), expectedStart.size());
     EXPECT_EQ(std::vector<std::string>(slotCalls.begin(), slotCalls.begin() + 5), expectedStart);

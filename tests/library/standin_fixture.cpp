@@ -13,18 +13,6 @@ void ResetStandin()
     standin::ThrowAtOperation(0);
 }
 
-std::string Quoted(const std::string& text)
-{
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-        }
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 std::string JsonOf(const standin::Value& value)
 {
     switch (value.kind) {
@@ -60,6 +48,18 @@ const char* JsonOf(bool flag)
 }
 
 }  // namespace
+
+std::string Quoted(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return quoted + "\"";
+}
 
 void StandinTest::SetUp()
 {
@@ -138,7 +138,7 @@ std::vector<std::string> LookedUpKeys(const std::vector<standin::HostCall>& call
     std::vector<std::string> keys;
     for (const standin::HostCall& call : calls) {
         if (call.operation.ends_with("::GetValue")) {
-            keys.push_back(call.argument);
+            keys.push_back(call.arguments.at(0).text);
         }
     }
     return keys;
@@ -152,8 +152,7 @@ std::vector<std::string> CallsMatching(const std::vector<standin::HostCall>& cal
         const bool matches = std::any_of(prefixes.begin(), prefixes.end(),
                                          [&](const char* prefix) { return call.operation.starts_with(prefix); });
         if (matches) {
-            narrowed.push_back(call.argument.empty() ? call.operation
-                                                     : call.operation + " " + call.argument);
+            narrowed.push_back(standin::TraceLine(call));
         }
     }
     return narrowed;

@@ -41,10 +41,14 @@ std::string JsonOf(const standin::Document& document);
 
 std::string TextOf(const CkxString& text);
 
+// `text` in double quotes, as JSON and a trace line write it (for texts
+// without control characters).
+std::string Quoted(const std::string& text);
+
 // The keys looked up on check-info objects, in order, from the record.
 std::vector<std::string> LookedUpKeys(const std::vector<standin::HostCall>& calls);
 // The record narrowed to the operations whose names start with one of
-// `prefixes`, each written as "operation" or "operation argument".
+// `prefixes`, each written as a trace line: "CkxODB::Open(0) -> 1".
 std::vector<std::string> CallsMatching(const std::vector<standin::HostCall>& calls,
                                        std::initializer_list<const char*> prefixes);
 bool Contains(const std::vector<standin::HostCall>& calls, const std::string& operation);

@@ -131,14 +131,16 @@ TEST_F(StreamWidthTest, AsksTheSlotOnlyWhatItNeeds)
         std::vector<std::string> queries;
     };
     const std::vector<QueryCase> cases = {
-        {"text", Value::OfText("FEED"), 5, {"CkxSlot::Clear", "CkxSlot::IsText"}},
-        {"number", Value::OfNumber(2), 5, {"CkxSlot::Clear", "CkxSlot::IsText", "CkxSlot::IsNumber"}},
-        {"text under 0", Value::OfText("FEED"), 0, {"CkxSlot::Clear", "CkxSlot::IsText", "CkxSlot::IsList"}},
+        {"text", Value::OfText("FEED"), 5, {"CkxSlot::Clear()", "CkxSlot::IsText() -> 1"}},
+        {"number", Value::OfNumber(2), 5,
+         {"CkxSlot::Clear()", "CkxSlot::IsText() -> 0", "CkxSlot::IsNumber() -> 1"}},
+        {"text under 0", Value::OfText("FEED"), 0,
+         {"CkxSlot::Clear()", "CkxSlot::IsText() -> 1", "CkxSlot::IsList() -> 0"}},
         {"list",
          Streams(2),
          5,
-         {"CkxSlot::Clear", "CkxSlot::IsText", "CkxSlot::IsNumber", "CkxSlot::IsList", "CkxSlot::List",
-          "CDLList::GetLength"}},
+         {"CkxSlot::Clear()", "CkxSlot::IsText() -> 0", "CkxSlot::IsNumber() -> 0", "CkxSlot::IsList() -> 1",
+          "CkxSlot::List() -> [\"S1\", \"S2\"]", "CDLList::GetLength() -> 2"}},
     };
     for (const QueryCase& query : cases) {
         SCOPED_TRACE(query.name);
@@ -146,8 +148,17 @@ TEST_F(StreamWidthTest, AsksTheSlotOnlyWhatItNeeds)
         EXPECT_EQ(CallsMatching(outcome.calls, {"CkxSlot::Clear", "CkxSlot::Is", "CkxSlot::List", "CDLList::"}),
                   query.queries);
         // Through the object's own GetValue, not the base class's.
-        EXPECT_EQ(CallsMatching(outcome.calls, {"Ckx", "CDL"}).at(2), "CkxGenericObject::GetValue STREAMS");
+        EXPECT_EQ(CallsMatching(outcome.calls, {"Ckx", "CDL"}).at(2), "CkxGenericObject::GetValue(\"STREAMS\", <CkxSlot>) -> 1");
     }
+}
+
+// The record lists what the library called: the list it is handed is made
+// once, inside List, and not copied on its way out.
+TEST_F(StreamWidthTest, IsHandedTheListWithoutACopy)
+{
+    const WidthOutcome outcome = Check(Streams(2), 5);
+    EXPECT_EQ(CallsMatching(outcome.calls, {"CStrList::"}),
+              (std::vector<std::string>{"CStrList::CStrList([\"S1\", \"S2\"])", "CStrList::~CStrList()"}));
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(VarnoCheckerTest, EmptiesTheTextBeforeItTestsTheDatabase)
         // Emptied first: before the database is asked whether it is ready.
         const std::vector<std::string> calls = CallsMatching(outcome.calls, {"CkxString::", "CkxODB::"});
         ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(calls.front(), "CkxString::Empty");
+        EXPECT_EQ(calls.front(), "CkxString::Empty()");
     }
 }
 
