@@ -12,12 +12,12 @@ constexpr ReportItem kDistillationRows[] = {
     {.probe = Probe::KeyPair,
      .key = "MOLE PROFILE",
      .alternateKey = "MASS PROFILE",
-     .whenPair = {{},
-                  {},
-                  {"Distillation Profile in molar basis and not mass.\n", kFatal},
-                  {"Molar and Mass based distillation profiles present.\n"
-                   " Please only use mass basis distillation profile\n",
-                   kWarn}}},
+     .whenPair =
+         {{},
+          {},
+          {"Distillation Profile in molar basis and not mass.\n", kFatal},
+          {"Molar and Mass based distillation profiles present.\n Please only use mass basis distillation profile\n",
+           kWarn}}},
 };
 
 constexpr ReportItem kDorvikItems[] = {

@@ -4,8 +4,8 @@
 // and host call exactly as a single thread does. Built with ThreadSanitizer
 // (the tsan preset), it also shows that no two threads touch the same memory
 // unguarded.
-#include "report_objects.h"
-#include "standin_fixture.h"
+#include "tests/library/report_objects.h"
+#include "tests/library/standin_fixture.h"
 
 #include "entry/check_sim_report.h"
 

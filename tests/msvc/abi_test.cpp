@@ -2,8 +2,8 @@
 // calls it: every example case against what the native library answered,
 // every host operation of every case made to fail in turn, and the call
 // without a database name or text.
-#include "example_cases.h"
-#include "print.h"
+#include "tests/msvc/example_cases.h"
+#include "tests/msvc/print.h"
 
 #include "entry/check_sim_report.h"
 #include "host/text.h"

@@ -1,4 +1,4 @@
-#include "print.h"
+#include "tests/msvc/print.h"
 
 #include <stdarg.h>
 

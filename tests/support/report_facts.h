@@ -217,7 +217,7 @@ inline constexpr ReportFacts kDorvik = {.word = "dorvik", .objectName = "__initi
 inline constexpr ReportFacts kDorvikItems = {
     .word = "dorvik", .objectName = kDorvik.objectName, .keys = kDorvikItemKeys, .streamLimit = 5};
 
-// The reports that CheckSimReport checks, by their type values.
+// The reports that CheckSimReport checks, in the order of their type values.
 inline constexpr const ReportFacts* kCheckedReports[] = {&kVarno, &kDorvik, &kRundo, &kTesvan};
 
 // "Width of stream report section greater than 5 streams.\n" for 5.

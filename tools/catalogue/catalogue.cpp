@@ -177,7 +177,6 @@ Row Describe(const ReportItem& item)
         // whenPair is indexed by 2 * first present + second present.
         const std::string cases[4] = {"neither", "only " + Code(item.alternateKey), "only " + Code(item.key), "both"};
         std::vector<std::string> lines;
-        lines.reserve(4);
         for (int i = 0; i < 4; ++i) {
             lines.push_back(cases[i] + ": " + Outcome(item.whenPair[i]));
         }
@@ -251,8 +250,9 @@ std::string Section(const CatalogueEntry& entry, const char* level)
                "given, and fails with no message otherwise; the text is never touched and the\n"
                "warning flag is set to 0.\n\n";
     }
-    text += "- Check-info object: " + Code(check.objectName) + ". Without it (or when the database\n";
-    text += "  is not ready, or the object's copy is not valid) the report fails with no message.\n";
+    text += "- Check-info object: " + Code(check.objectName) +
+            ". Without it (or when the database\n"
+            "  is not ready, or the object's copy is not valid) the report fails with no message.\n";
     text += check.emptiesText ? "- The text is emptied before anything else: it holds only this check's lines.\n"
                               : "- Lines are appended after whatever the text held, unless a row replaces it.\n";
     const int limit = StreamLimit(check.items);
