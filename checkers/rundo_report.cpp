@@ -1,8 +1,8 @@
 // Rundo reports (simulator type 4), and pelgo reports of the same build:
 // the report must come from the right simulator, name its equipment, have at
 // most four streams and every group of stream properties. Nothing warns.
+#include "checkers/check_frame.h"
 #include "checkers/report_checkers.h"
-#include "checkers/report_item.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr ReportItem kHeavyLiquidRows[] = {
 // Everything after the version item, the same for both simulators.
 constexpr ReportItem kBuildRows[] = {
     {.key = "SPECIFICATION CHECK", .whenAbsent = {"No equipment present in report.  Can not proceed.\n", kFatal}},
-    {.probe = Probe::StreamWidth, .whenAbsent = {nullptr, kFatal}, .streamLimit = 4},
+    {.probe = Probe::StreamWidth, .streamLimit = 4, .whenStreamTestFails = {nullptr, kFatal}},
     {.key = "FEED CHECK", .whenAbsent = {"No stream feed properties.\n", kFatal}, .nested = kFeedRows},
     {.key = "VAPOR CHECK", .whenAbsent = {"No stream vapor properties.\n", kFatal}, .nested = kVaporRows},
     {.key = "LIGHT LIQUID CHECK",
@@ -54,15 +54,15 @@ constexpr ReportItem kPelgoItems[] = {
 
 }  // namespace
 
-constexpr ReportCheck kRundoReportCheck{"__initial_rundo_report_check_info__", false, kRundoItems};
-constexpr ReportCheck kPelgoReportCheck{"__initial_pelgo_report_check_info__", false, kPelgoItems};
+constexpr ReportCheck kRundoReportCheck{.objectName = "__initial_rundo_report_check_info__", .items = kRundoItems};
+constexpr ReportCheck kPelgoReportCheck{.objectName = "__initial_pelgo_report_check_info__", .items = kPelgoItems};
 
 int CheckRundoReport(CkxODB* database, CkxString* messages, int* warnings, int* wrongType)
 {
-    return RunReportCheck(kRundoReportCheck, database, messages, warnings, wrongType);
+    return RunReportCheck<kRundoReportCheck>(database, messages, warnings, wrongType);
 }
 
 int CheckPelgoReport(CkxODB* database, CkxString* messages, int* warnings, int* wrongType)
 {
-    return RunReportCheck(kPelgoReportCheck, database, messages, warnings, wrongType);
+    return RunReportCheck<kPelgoReportCheck>(database, messages, warnings, wrongType);
 }

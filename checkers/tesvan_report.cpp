@@ -1,7 +1,7 @@
 // Tesvan reports (simulator type 5): without an output index nothing else
 // is worth reading; component data and stream summary should be there.
+#include "checkers/check_frame.h"
 #include "checkers/report_checkers.h"
-#include "checkers/report_item.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ constexpr ReportItem kTesvanItems[] = {
 
 }  // namespace
 
-constexpr ReportCheck kTesvanReportCheck{"__initial_tesvan_report_check_info__", false, kTesvanItems};
+constexpr ReportCheck kTesvanReportCheck{.objectName = "__initial_tesvan_report_check_info__", .items = kTesvanItems};
 
 int CheckTesvanReport(CkxODB* database, CkxString* messages, int* warnings)
 {
-    return RunReportCheck(kTesvanReportCheck, database, messages, warnings, nullptr);
+    return RunReportCheck<kTesvanReportCheck>(database, messages, warnings, nullptr);
 }

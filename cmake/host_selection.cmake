@@ -2,12 +2,17 @@
 # repository (for trying and testing), or a host application's SDK, given by
 # the header and the library (the import library on Windows) of each of its
 # two host libraries.
-set(SIMREPORTCHECK_HOST "standin" CACHE STRING "Host libraries to build against: standin or sdk")
-set_property(CACHE SIMREPORTCHECK_HOST PROPERTY STRINGS standin sdk)
+set(SIMREPORTCHECK_HOST "standin" CACHE STRING "Host libraries to build against: standin, standin-msvc or sdk")
+set_property(CACHE SIMREPORTCHECK_HOST PROPERTY STRINGS standin standin-msvc sdk)
 
 if(SIMREPORTCHECK_HOST STREQUAL "standin")
     add_subdirectory(standin)
     set(simreportcheck_host_libraries kxodb kxtext)
+elseif(SIMREPORTCHECK_HOST STREQUAL "standin-msvc")
+    # The MSVC-ABI edition without a C++ standard library: a stand-in of its
+    # own, and the runtime's frame handler from vcruntime140.dll.
+    add_subdirectory(standin/msvc)
+    set(simreportcheck_host_libraries kxodb kxtext msvc_vcruntime)
 elseif(SIMREPORTCHECK_HOST STREQUAL "sdk")
     # A host ships its library optimised; CMake's default would not be.
     get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
@@ -64,5 +69,5 @@ elseif(SIMREPORTCHECK_HOST STREQUAL "sdk")
     endif()
     set(simreportcheck_host_libraries simreportcheck_host_odb simreportcheck_host_text)
 else()
-    message(FATAL_ERROR "SIMREPORTCHECK_HOST is \"${SIMREPORTCHECK_HOST}\": it must be standin or sdk")
+    message(FATAL_ERROR "SIMREPORTCHECK_HOST is \"${SIMREPORTCHECK_HOST}\": it must be standin, standin-msvc or sdk")
 endif()

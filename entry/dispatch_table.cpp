@@ -19,7 +19,9 @@ int RunTesvan(CkxODB* database, CkxString* messages, int* warnings, int*)
     return CheckTesvanReport(database, messages, warnings);
 }
 
-constexpr ReportChecker kCheckers[] = {
+}  // namespace
+
+constexpr ReportChecker kReportCheckers[kTypeCount] = {
     nullptr,           // 0
     RunVarno,          // 1
     nullptr,           // 2
@@ -29,15 +31,3 @@ constexpr ReportChecker kCheckers[] = {
     nullptr,           // 6
     nullptr,           // 7
 };
-
-constexpr unsigned int kTypeCount = sizeof kCheckers / sizeof kCheckers[0];
-
-}  // namespace
-
-DispatchEntry DispatchFor(unsigned int simulatorType)
-{
-    if (simulatorType >= kTypeCount) {
-        return DispatchEntry{false, nullptr};
-    }
-    return DispatchEntry{true, kCheckers[simulatorType]};
-}

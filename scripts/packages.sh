@@ -21,3 +21,11 @@ ensure_packages() {
 
 # What the native build and its tests need.
 NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
+
+# What the lint stage needs besides the native build's packages.
+LINT_PACKAGES=(clang-format-14 clang-tidy-14)
+
+# What the MSVC-ABI stage needs: clang-cl (clang-tools-14), lld-link, the
+# LLVM tools (llvm-rc, llvm-dlltool, llvm-undname, llvm-pdbutil), winver.h
+# for the version resource, objdump for the PE checks, and Wine.
+MSVC_PACKAGES=(clang-14 clang-tools-14 lld-14 llvm-14 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine64)

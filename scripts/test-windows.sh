@@ -25,15 +25,8 @@ cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 cmake --preset windows -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$PWD/build/default"
 cmake --build --preset windows -j "$jobs"
-# One Wine server for the whole run: a program that starts while the last
-# one's server is shutting down has been seen to fail before it runs.
-export WINEPREFIX="$PWD/build/windows/wineprefix"
-mkdir -p "$WINEPREFIX"
-/usr/lib/wine/wineserver -p
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
-# The Wine prefix, once: its first start takes seconds and talks on stderr.
-echo "Preparing the Wine prefix in build/windows/wineprefix ..."
-timeout 600 build/windows/wine-run.sh cmd /c exit
-# A Windows program that hangs under Wine fails its test instead of the run.
+# The test preset starts and stops the Wine server itself (the wine
+# fixture). A Windows program that hangs under Wine fails its test instead of
+# the run.
 ctest --preset windows -j "$jobs" --timeout 600
 echo "Windows stage took $((SECONDS - started)) s"

@@ -10,6 +10,9 @@ stage() {
     echo "=== $1"
 }
 
+stage "lint: format and static checks"
+scripts/test-lint.sh
+
 stage "native build and tests"
 cmake --preset default
 cmake --build --preset default
@@ -17,6 +20,9 @@ ctest --preset default
 
 stage "Windows DLL and tests under Wine"
 scripts/test-windows.sh
+
+stage "MSVC-ABI DLL and tests under Wine"
+scripts/test-windows-msvc.sh
 
 stage "AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/test-sanitize.sh

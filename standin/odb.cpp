@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 using standin::StoredDocument;
@@ -161,8 +161,7 @@ int CkxValueObject::GetValue(const char* key, CkxSlot&)
     return standin::Answered(call, 0);
 }
 
-CkxGenericObject::CkxGenericObject(const KxObjectData* data, KxDatabaseState* owner)
-    : data_(data), owner_(owner)
+CkxGenericObject::CkxGenericObject(const KxObjectData* data, KxDatabaseState* owner) : data_(data), owner_(owner)
 {
     standin::NoteConstructed(standin::HostClass::GenericObject);
 }
@@ -278,8 +277,8 @@ int CkxODB::ObjectExists(const char* objectName) const
 CkxGenericObject* CkxODB::InstantiateObject(const char* objectName, int flags, const char* text)
 {
     using standin::Argument;
-    const auto call = standin::Enter("CkxODB::InstantiateObject", Argument::Text(objectName),
-                                     Argument::Integer(flags), Argument::Text(text));
+    const auto call = standin::Enter("CkxODB::InstantiateObject", Argument::Text(objectName), Argument::Integer(flags),
+                                     Argument::Text(text));
     CkxGenericObject* none = nullptr;
     if (objectName == nullptr || !IsReadyState(*state_)) {
         return standin::AnsweredObject(call, none, "CkxGenericObject");
@@ -294,7 +293,8 @@ CkxGenericObject* CkxODB::InstantiateObject(const char* objectName, int flags, c
     data->valid = !found->invalid;
     state_->handedOut.reserve(state_->handedOut.size() + 1);
     auto* object = new CkxGenericObject(data.get(), state_);
-    data.release();
+    // The object owns its data from here on.
+    static_cast<void>(data.release());
     state_->handedOut.push_back(object);
     return standin::AnsweredObject(call, object, "CkxGenericObject");
 }
@@ -341,19 +341,14 @@ int CkxSlot::IsList() const
 CStrList CkxSlot::List() const
 {
     const auto call = standin::Enter("CkxSlot::List");
-    const char* texts = nullptr;
-    unsigned int bytes = 0;
-    unsigned int count = 0;
-    unsigned int reported = 0;
-    if (HoldsKind(value_, standin::Value::Kind::List)) {
-        const StoredDocument::StoredValue& list = *value_->value;
-        texts = value_->document->TextAt(list.text.offset);
-        bytes = list.text.length;
-        count = list.count;
-        reported = list.reportedLength;
-    }
-    // One object returned from one place: made in place, never copied.
-    CStrList answer(texts, bytes, count, reported);
+    const StoredDocument::StoredValue* list =
+        HoldsKind(value_, standin::Value::Kind::List) ? value_->value : nullptr;
+    const char* texts = list != nullptr ? value_->document->TextAt(list->text.offset) : nullptr;
+    const unsigned int count = list != nullptr ? list->count : 0;
+    // One object on every path, so that it is returned without a copy: the
+    // record lists what the library called, and it asked for no copy.
+    CStrList answer(texts, list != nullptr ? list->text.length : 0, count,
+                    list != nullptr ? list->reportedLength : 0);
     if (call != 0) {
         standin::NoteAnswer(call, standin::Argument::List(texts, count));
     }
@@ -363,8 +358,9 @@ CStrList CkxSlot::List() const
 const char* CkxSlot::Text() const
 {
     const auto call = standin::Enter("CkxSlot::Text");
-    const bool text = HoldsKind(value_, standin::Value::Kind::Text);
-    return standin::Answered(call, text ? value_->document->TextAt(value_->value->text.offset) : "");
+    return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::Text)
+                                       ? value_->document->TextAt(value_->value->text.offset)
+                                       : "");
 }
 
 double CkxSlot::Number() const

@@ -2,7 +2,7 @@
 // own: what happens before the table, and what each kind of row does.
 #include "tests/library/checker_run.h"
 
-#include "checkers/report_item.h"
+#include "checkers/check_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,17 @@
 namespace librarytest {
 namespace {
 
-const std::string kProbeObject = "__initial_probe_report_check_info__";
+constexpr const char* kProbeName = "__initial_probe_report_check_info__";
+const std::string kProbeObject = kProbeName;
 
-DirectChecker Frame(std::span<const ReportItem> items, bool emptiesText)
+// The frame is built for a constant table, as each checker's is.
+template <const auto& items, bool emptiesText = false>
+constexpr ReportCheck kProbeCheck{.objectName = kProbeName, .emptiesText = emptiesText, .items = items};
+
+template <const auto& items, bool emptiesText = false>
+DirectChecker Frame()
 {
-    return [items, emptiesText](CkxODB* database, CkxString* messages, int* warnings, int* wrongType) {
-        const ReportCheck check{kProbeObject.c_str(), emptiesText, items};
-        return RunReportCheck(check, database, messages, warnings, wrongType);
-    };
+    return RunReportCheck<kProbeCheck<items, emptiesText>>;
 }
 
 // The slot's side of the record: "clear" for each Clear, the key of each
@@ -83,6 +86,17 @@ constexpr ReportItem kStopInGate[] = {
     {.key = "AFTER GATE", .whenAbsent = {"After gate missing.\n", kFatal}},
 };
 
+// Two levels deep: the stop must end the walk above its gate's parent too.
+constexpr ReportItem kStopInGateInGate[] = {
+    {.key = "OUTER", .nested = kStopInGate},
+    {.key = "AFTER OUTER", .whenAbsent = {"After outer missing.\n", kWarn}},
+};
+
+constexpr ReportItem kStopInGroup[] = {
+    {.probe = Probe::Group, .nested = kStopInGate},
+    {.key = "AFTER GROUP", .whenAbsent = {"After group missing.\n", kWarn}},
+};
+
 constexpr ReportItem kReplacingRows[] = {
     {.key = "BEFORE", .whenAbsent = {"Before missing.\n"}},
     {.key = "REPLACING", .whenAbsent = {"Replacing row missing.\n", kFatal | kReplace}},
@@ -110,7 +124,9 @@ constexpr ReportItem kPair[] = {
     {.probe = Probe::KeyPair,
      .key = "LEFT",
      .alternateKey = "RIGHT",
-     .whenPair = {{"Neither side.\n"}, {"Right side only.\n", kWarn}, {"Left side only.\n", kFatal},
+     .whenPair = {{"Neither side.\n"},
+                  {"Right side only.\n", kWarn},
+                  {"Left side only.\n", kFatal},
                   {"Both sides.\n", kFatal | kWarn}}},
 };
 
@@ -126,13 +142,13 @@ constexpr ReportItem kGroup[] = {
 };
 
 constexpr ReportItem kWidth[] = {
-    {.probe = Probe::StreamWidth, .whenAbsent = {nullptr, kFatal}, .streamLimit = 2},
+    {.probe = Probe::StreamWidth, .streamLimit = 2, .whenStreamTestFails = {nullptr, kFatal}},
     {.key = "NEXT", .whenAbsent = {"Next missing.\n"}},
 };
 
 struct RowCase {
     const char* name;
-    std::span<const ReportItem> items;
+    DirectChecker frame;
     standin::CheckInfo info;
     int result;
     int warnings;
@@ -140,7 +156,6 @@ struct RowCase {
     int wrongType;
     std::string text;
     std::vector<std::string> trace;
-    bool emptiesText = false;
 };
 
 const std::string kEarlier = "Earlier line.\n";
@@ -151,99 +166,298 @@ std::vector<RowCase> RowCases()
     const std::vector<std::string> everyKind = {"clear", "HARD",   "clear", "WARNS",
                                                 "clear", "SILENT", "clear", "FATAL WARNS"};
     return {
-        {"every kind present", kOneOfEachKind, Present({"HARD", "WARNS", "SILENT", "FATAL WARNS"}), 0, 0, -3,
+        {"every kind present", Frame<kOneOfEachKind>(), Present({"HARD", "WARNS", "SILENT", "FATAL WARNS"}), 0, 0, -3,
          kEarlier, everyKind},
-        {"hard absent", kOneOfEachKind, Present({"WARNS", "SILENT", "FATAL WARNS"}), 1, 0, -3,
+        {"hard absent", Frame<kOneOfEachKind>(), Present({"WARNS", "SILENT", "FATAL WARNS"}), 1, 0, -3,
          kEarlier + "Hard row missing.\n", everyKind},
-        {"soft warning absent", kOneOfEachKind, Present({"HARD", "SILENT", "FATAL WARNS"}), 0, 1, -3,
+        {"soft warning absent", Frame<kOneOfEachKind>(), Present({"HARD", "SILENT", "FATAL WARNS"}), 0, 1, -3,
          kEarlier + "Warning row missing.\n", everyKind},
-        {"soft silent absent", kOneOfEachKind, Present({"HARD", "WARNS", "FATAL WARNS"}), 0, 0, -3,
+        {"soft silent absent", Frame<kOneOfEachKind>(), Present({"HARD", "WARNS", "FATAL WARNS"}), 0, 0, -3,
          kEarlier + "Silent row missing.\n", everyKind},
-        {"fatal and warning absent", kOneOfEachKind, Present({"HARD", "WARNS", "SILENT"}), 1, 1, -3,
-         kEarlier + "Fatal warning row missing.\n",
-         everyKind},
-        {"every kind absent, lines in table order", kOneOfEachKind, {}, 1, 1, -3,
+        {"fatal and warning absent", Frame<kOneOfEachKind>(), Present({"HARD", "WARNS", "SILENT"}), 1, 1, -3,
+         kEarlier + "Fatal warning row missing.\n", everyKind},
+        {"every kind absent, lines in table order",
+         Frame<kOneOfEachKind>(),
+         {},
+         1,
+         1,
+         -3,
          kEarlier + "Hard row missing.\nWarning row missing.\nSilent row missing.\nFatal warning row missing.\n",
          everyKind},
-        {"a text-emptying check starts from nothing", kOneOfEachKind, Present({"WARNS", "SILENT", "FATAL WARNS"}), 1,
-         0, -3, "Hard row missing.\n", everyKind, true},
+        {"a text-emptying check starts from nothing", Frame<kOneOfEachKind, true>(),
+         Present({"WARNS", "SILENT", "FATAL WARNS"}), 1, 0, -3, "Hard row missing.\n", everyKind},
 
-        {"gate present walks its rows", kGate, Present({"GATE", "INNER FIRST", "INNER SECOND", "AFTER GATE"}), 0, 0,
-         -3, kEarlier, {"clear", "GATE", "clear", "INNER FIRST", "clear", "INNER SECOND", "clear", "AFTER GATE"}},
-        {"gate present, its rows absent", kGate, Present({"GATE", "AFTER GATE"}), 1, 1, -3,
+        {"gate present walks its rows",
+         Frame<kGate>(),
+         Present({"GATE", "INNER FIRST", "INNER SECOND", "AFTER GATE"}),
+         0,
+         0,
+         -3,
+         kEarlier,
+         {"clear", "GATE", "clear", "INNER FIRST", "clear", "INNER SECOND", "clear", "AFTER GATE"}},
+        {"gate present, its rows absent",
+         Frame<kGate>(),
+         Present({"GATE", "AFTER GATE"}),
+         1,
+         1,
+         -3,
          kEarlier + "Inner first missing.\nInner second missing.\n",
          {"clear", "GATE", "clear", "INNER FIRST", "clear", "INNER SECOND", "clear", "AFTER GATE"}},
-        {"gate absent skips its rows", kGate, Present({"INNER FIRST", "INNER SECOND", "AFTER GATE"}), 0, 1, -3,
-         kEarlier + "Gate missing.\n", {"clear", "GATE", "clear", "AFTER GATE"}},
-        {"gate absent, the row after it still checked", kGate, {}, 1, 1, -3,
-         kEarlier + "Gate missing.\nAfter gate missing.\n", {"clear", "GATE", "clear", "AFTER GATE"}},
-        {"gate without a message of its own", kQuietGate, Present({"AFTER GATE"}), 0, 0, -3, kEarlier,
+        {"gate absent skips its rows",
+         Frame<kGate>(),
+         Present({"INNER FIRST", "INNER SECOND", "AFTER GATE"}),
+         0,
+         1,
+         -3,
+         kEarlier + "Gate missing.\n",
+         {"clear", "GATE", "clear", "AFTER GATE"}},
+        {"gate absent, the row after it still checked",
+         Frame<kGate>(),
+         {},
+         1,
+         1,
+         -3,
+         kEarlier + "Gate missing.\nAfter gate missing.\n",
+         {"clear", "GATE", "clear", "AFTER GATE"}},
+        {"gate without a message of its own",
+         Frame<kQuietGate>(),
+         Present({"AFTER GATE"}),
+         0,
+         0,
+         -3,
+         kEarlier,
          {"clear", "QUIET GATE", "clear", "AFTER GATE"}},
-        {"gate in a gate: inner gate absent, its neighbour checked", kGateInGate,
-         Present({"OUTER", "INNER FIRST", "INNER SECOND"}), 0, 0, -3,
+        {"gate in a gate: inner gate absent, its neighbour checked",
+         Frame<kGateInGate>(),
+         Present({"OUTER", "INNER FIRST", "INNER SECOND"}),
+         0,
+         0,
+         -3,
          kEarlier + "Middle missing.\nBeside middle missing.\nAfter outer missing.\n",
          {"clear", "OUTER", "clear", "MIDDLE", "clear", "BESIDE MIDDLE", "clear", "AFTER OUTER"}},
-        {"gate in a gate: outer gate absent", kGateInGate, Present({"MIDDLE", "BESIDE MIDDLE"}), 1, 0, -3,
-         kEarlier + "Outer missing.\nAfter outer missing.\n", {"clear", "OUTER", "clear", "AFTER OUTER"}},
+        {"gate in a gate: outer gate absent",
+         Frame<kGateInGate>(),
+         Present({"MIDDLE", "BESIDE MIDDLE"}),
+         1,
+         0,
+         -3,
+         kEarlier + "Outer missing.\nAfter outer missing.\n",
+         {"clear", "OUTER", "clear", "AFTER OUTER"}},
 
-        {"stop absent replaces the text and ends the check", kStopRows, {}, 1, 0, -3, "Stop row missing.\n",
+        {"stop absent replaces the text and ends the check",
+         Frame<kStopRows>(),
+         {},
+         1,
+         0,
+         -3,
+         "Stop row missing.\n",
          {"clear", "BEFORE STOP", "clear", "STOP"}},
-        {"stop present, checking goes on", kStopRows, Present({"STOP"}), 0, 1, -3,
+        {"stop present, checking goes on",
+         Frame<kStopRows>(),
+         Present({"STOP"}),
+         0,
+         1,
+         -3,
          kEarlier + "Before stop missing.\nAfter stop missing.\n",
          {"clear", "BEFORE STOP", "clear", "STOP", "clear", "AFTER STOP"}},
-        {"stop in a gate ends the whole check", kStopInGate, Present({"GATE"}), 1, 0, -3, "Stop row missing.\n",
+        {"stop in a gate ends the whole check",
+         Frame<kStopInGate>(),
+         Present({"GATE"}),
+         1,
+         0,
+         -3,
+         "Stop row missing.\n",
+         {"clear", "GATE", "clear", "BEFORE STOP", "clear", "STOP"}},
+        {"stop in a gate in a gate ends the whole check",
+         Frame<kStopInGateInGate>(),
+         Present({"OUTER", "GATE"}),
+         1,
+         0,
+         -3,
+         "Stop row missing.\n",
+         {"clear", "OUTER", "clear", "GATE", "clear", "BEFORE STOP", "clear", "STOP"}},
+        {"stop in a gate in a group ends the whole check",
+         Frame<kStopInGroup>(),
+         Present({"GATE"}),
+         1,
+         0,
+         -3,
+         "Stop row missing.\n",
          {"clear", "GATE", "clear", "BEFORE STOP", "clear", "STOP"}},
 
-        {"replacing row absent drops what came before", kReplacingRows, {}, 1, 0, -3,
+        {"replacing row absent drops what came before",
+         Frame<kReplacingRows>(),
+         {},
+         1,
+         0,
+         -3,
          "Replacing row missing.\nAfter missing.\n",
          {"clear", "BEFORE", "clear", "REPLACING", "clear", "AFTER"}},
-        {"replacing row present", kReplacingRows, Present({"REPLACING"}), 0, 0, -3,
-         kEarlier + "Before missing.\nAfter missing.\n", {"clear", "BEFORE", "clear", "REPLACING", "clear", "AFTER"}},
+        {"replacing row present",
+         Frame<kReplacingRows>(),
+         Present({"REPLACING"}),
+         0,
+         0,
+         -3,
+         kEarlier + "Before missing.\nAfter missing.\n",
+         {"clear", "BEFORE", "clear", "REPLACING", "clear", "AFTER"}},
 
-        {"first key present, the alternate not looked up", kAlternateKey, Present({"PRIMARY", "SECONDARY", "NEXT"}),
-         0, 0, -3, kEarlier, {"clear", "PRIMARY", "clear", "NEXT"}},
-        {"alternate key present, no clear between the lookups", kAlternateKey, Present({"SECONDARY", "NEXT"}), 0, 0,
-         -3, kEarlier, {"clear", "PRIMARY", "SECONDARY", "clear", "NEXT"}},
-        {"both keys absent sets wrongType", kAlternateKey, Present({"NEXT"}), 1, 0, 1,
-         kEarlier + "Neither key present.\n", {"clear", "PRIMARY", "SECONDARY", "clear", "NEXT"}},
+        {"first key present, the alternate not looked up",
+         Frame<kAlternateKey>(),
+         Present({"PRIMARY", "SECONDARY", "NEXT"}),
+         0,
+         0,
+         -3,
+         kEarlier,
+         {"clear", "PRIMARY", "clear", "NEXT"}},
+        {"alternate key present, no clear between the lookups",
+         Frame<kAlternateKey>(),
+         Present({"SECONDARY", "NEXT"}),
+         0,
+         0,
+         -3,
+         kEarlier,
+         {"clear", "PRIMARY", "SECONDARY", "clear", "NEXT"}},
+        {"both keys absent sets wrongType",
+         Frame<kAlternateKey>(),
+         Present({"NEXT"}),
+         1,
+         0,
+         1,
+         kEarlier + "Neither key present.\n",
+         {"clear", "PRIMARY", "SECONDARY", "clear", "NEXT"}},
 
-        {"units absent", kUnits, Present({"NEXT"}), 0, 1, -3, kEarlier + "Units missing.\n",
+        {"units absent",
+         Frame<kUnits>(),
+         Present({"NEXT"}),
+         0,
+         1,
+         -3,
+         kEarlier + "Units missing.\n",
          {"clear", "UNITS", "clear", "NEXT"}},
-        {"units a number", kUnits, Present({"UNITS", "NEXT"}), 0, 0, -3, kEarlier + "Units are not a text.\n",
+        {"units a number",
+         Frame<kUnits>(),
+         Present({"UNITS", "NEXT"}),
+         0,
+         0,
+         -3,
+         kEarlier + "Units are not a text.\n",
          {"clear", "UNITS", "clear", "NEXT"}},
-        {"units of another kind", kUnits, {{"UNITS", Value::OfOtherKind()}, {"NEXT", Value::OfNumber(1)}}, 0, 0, -3,
-         kEarlier + "Units are not a text.\n", {"clear", "UNITS", "clear", "NEXT"}},
-        {"units a list", kUnits, {{"UNITS", Streams(1)}, {"NEXT", Value::OfNumber(1)}}, 0, 0, -3,
-         kEarlier + "Units are not a text.\n", {"clear", "UNITS", "clear", "NEXT"}},
-        {"units text without a needle", kUnits, {{"UNITS", Value::OfText("lb/h")}, {"NEXT", Value::OfNumber(1)}}, 0,
-         0, -3, kEarlier, {"clear", "UNITS", "find kg", "find KG", "clear", "NEXT"}},
-        {"units text with the first needle", kUnits, {{"UNITS", Value::OfText("kg/h")}}, 0, 1, -3,
-         kEarlier + "Units are in kilograms.\nNext missing.\n", {"clear", "UNITS", "find kg", "clear", "NEXT"}},
-        {"units text with the second needle", kUnits, {{"UNITS", Value::OfText("KG/H")}}, 0, 1, -3,
+        {"units of another kind",
+         Frame<kUnits>(),
+         {{"UNITS", Value::OfOtherKind()}, {"NEXT", Value::OfNumber(1)}},
+         0,
+         0,
+         -3,
+         kEarlier + "Units are not a text.\n",
+         {"clear", "UNITS", "clear", "NEXT"}},
+        {"units a list",
+         Frame<kUnits>(),
+         {{"UNITS", Streams(1)}, {"NEXT", Value::OfNumber(1)}},
+         0,
+         0,
+         -3,
+         kEarlier + "Units are not a text.\n",
+         {"clear", "UNITS", "clear", "NEXT"}},
+        {"units text without a needle",
+         Frame<kUnits>(),
+         {{"UNITS", Value::OfText("lb/h")}, {"NEXT", Value::OfNumber(1)}},
+         0,
+         0,
+         -3,
+         kEarlier,
+         {"clear", "UNITS", "find kg", "find KG", "clear", "NEXT"}},
+        {"units text with the first needle",
+         Frame<kUnits>(),
+         {{"UNITS", Value::OfText("kg/h")}},
+         0,
+         1,
+         -3,
+         kEarlier + "Units are in kilograms.\nNext missing.\n",
+         {"clear", "UNITS", "find kg", "clear", "NEXT"}},
+        {"units text with the second needle",
+         Frame<kUnits>(),
+         {{"UNITS", Value::OfText("KG/H")}},
+         0,
+         1,
+         -3,
          kEarlier + "Units are in kilograms.\nNext missing.\n",
          {"clear", "UNITS", "find kg", "find KG", "clear", "NEXT"}},
-        {"units text with both needles, one line", kUnits, {{"UNITS", Value::OfText("kg or KG")}}, 0, 1, -3,
-         kEarlier + "Units are in kilograms.\nNext missing.\n", {"clear", "UNITS", "find kg", "clear", "NEXT"}},
+        {"units text with both needles, one line",
+         Frame<kUnits>(),
+         {{"UNITS", Value::OfText("kg or KG")}},
+         0,
+         1,
+         -3,
+         kEarlier + "Units are in kilograms.\nNext missing.\n",
+         {"clear", "UNITS", "find kg", "clear", "NEXT"}},
 
-        {"pair: neither", kPair, {}, 0, 0, -3, kEarlier + "Neither side.\n", {"clear", "LEFT", "clear", "RIGHT"}},
-        {"pair: second only", kPair, Present({"RIGHT"}), 0, 1, -3, kEarlier + "Right side only.\n",
+        {"pair: neither",
+         Frame<kPair>(),
+         {},
+         0,
+         0,
+         -3,
+         kEarlier + "Neither side.\n",
          {"clear", "LEFT", "clear", "RIGHT"}},
-        {"pair: first only", kPair, Present({"LEFT"}), 1, 0, -3, kEarlier + "Left side only.\n",
+        {"pair: second only",
+         Frame<kPair>(),
+         Present({"RIGHT"}),
+         0,
+         1,
+         -3,
+         kEarlier + "Right side only.\n",
          {"clear", "LEFT", "clear", "RIGHT"}},
-        {"pair: both", kPair, Present({"LEFT", "RIGHT"}), 1, 1, -3, kEarlier + "Both sides.\n",
+        {"pair: first only",
+         Frame<kPair>(),
+         Present({"LEFT"}),
+         1,
+         0,
+         -3,
+         kEarlier + "Left side only.\n",
+         {"clear", "LEFT", "clear", "RIGHT"}},
+        {"pair: both",
+         Frame<kPair>(),
+         Present({"LEFT", "RIGHT"}),
+         1,
+         1,
+         -3,
+         kEarlier + "Both sides.\n",
          {"clear", "LEFT", "clear", "RIGHT"}},
 
-        {"group rows always walked, no lookup of its own", kGroup, {}, 1, 0, -3,
+        {"group rows always walked, no lookup of its own",
+         Frame<kGroup>(),
+         {},
+         1,
+         0,
+         -3,
          kEarlier + "Before group missing.\nGrouped first missing.\nGrouped second missing.\nAfter group missing.\n",
          {"clear", "BEFORE GROUP", "clear", "GROUPED FIRST", "clear", "GROUPED SECOND", "clear", "AFTER GROUP"}},
 
-        {"stream width within the row's limit", kWidth, {{"STREAMS", Streams(2)}, {"NEXT", Value::OfNumber(1)}}, 0, 0,
-         -3, kEarlier, {"clear", "STREAMS", "clear", "NEXT"}},
-        {"stream width over the row's limit", kWidth, {{"STREAMS", Streams(3)}}, 1, 0, -3,
+        {"stream width within the row's limit",
+         Frame<kWidth>(),
+         {{"STREAMS", Streams(2)}, {"NEXT", Value::OfNumber(1)}},
+         0,
+         0,
+         -3,
+         kEarlier,
+         {"clear", "STREAMS", "clear", "NEXT"}},
+        {"stream width over the row's limit",
+         Frame<kWidth>(),
+         {{"STREAMS", Streams(3)}},
+         1,
+         0,
+         -3,
          kEarlier + "Width of stream report section greater than 2 streams.\nNext missing.\n",
          {"clear", "STREAMS", "clear", "NEXT"}},
-        {"stream width without streams", kWidth, {}, 1, 0, -3,
-         kEarlier + "No stream information found in report.\nNext missing.\n", {"clear", "STREAMS", "clear", "NEXT"}},
+        {"stream width without streams",
+         Frame<kWidth>(),
+         {},
+         1,
+         0,
+         -3,
+         kEarlier + "No stream information found in report.\nNext missing.\n",
+         {"clear", "STREAMS", "clear", "NEXT"}},
     };
 }
 
@@ -256,7 +470,7 @@ TEST_F(CheckFrameTest, EveryKindOfRowDoesWhatItsKindSays)
         CheckerSetup setup;
         setup.document = DocumentWith(kProbeObject, row.info);
         setup.text = kEarlier;
-        const CheckerOutcome outcome = RunChecker(Frame(row.items, row.emptiesText), setup);
+        const CheckerOutcome outcome = RunChecker(row.frame, setup);
         EXPECT_EQ(outcome.result, row.result);
         EXPECT_EQ(outcome.warnings, row.warnings);
         EXPECT_EQ(outcome.wrongType, row.wrongType);
@@ -299,7 +513,8 @@ TEST_F(CheckFrameTest, EachFailureBeforeTheTableAnswersOneWithoutAMessage)
     for (const bool emptiesText : {false, true}) {
         for (const EarlyExitCase& early : EarlyExitCases()) {
             SCOPED_TRACE(std::string(early.name) + (emptiesText ? ", text-emptying check" : ""));
-            const CheckerOutcome outcome = RunChecker(Frame(kOneOfEachKind, emptiesText), early.setup);
+            const DirectChecker frame = emptiesText ? Frame<kOneOfEachKind, true>() : Frame<kOneOfEachKind>();
+            const CheckerOutcome outcome = RunChecker(frame, early.setup);
             EXPECT_EQ(outcome.result, 1);
             EXPECT_EQ(outcome.warnings, 0);
             EXPECT_EQ(outcome.wrongType, -3);
@@ -316,7 +531,7 @@ TEST_F(CheckFrameTest, ATextEmptyingCheckWithoutTextAsksTheDatabaseNothing)
     CheckerSetup setup;
     setup.document = DocumentWith(kProbeObject, Present({"HARD"}));
     setup.withText = false;
-    const CheckerOutcome outcome = RunChecker(Frame(kOneOfEachKind, true), setup);
+    const CheckerOutcome outcome = RunChecker(Frame<kOneOfEachKind, true>(), setup);
     EXPECT_EQ(outcome.result, 1);
     EXPECT_EQ(outcome.warnings, 0);
     EXPECT_EQ(CallsMatching(outcome.calls, {"CkxODB::", "CkxGenericObject::"}), std::vector<std::string>{});
@@ -326,7 +541,7 @@ TEST_F(CheckFrameTest, TheCheckInfoObjectIsFoundInstantiatedAndCopiedOnce)
 {
     CheckerSetup setup;
     setup.document = DocumentWith(kProbeObject, Present({"HARD", "WARNS", "SILENT", "FATAL WARNS"}));
-    const CheckerOutcome outcome = RunChecker(Frame(kOneOfEachKind, false), setup);
+    const CheckerOutcome outcome = RunChecker(Frame<kOneOfEachKind>(), setup);
     const std::vector<std::string> expected = {
         "CkxODB::IsReady() -> 1",
         "CkxODB::ObjectExists(" + Quoted(kProbeObject) + ") -> 1",
@@ -334,12 +549,13 @@ TEST_F(CheckFrameTest, TheCheckInfoObjectIsFoundInstantiatedAndCopiedOnce)
         "CkxGenericObject::CkxGenericObject(<CkxGenericObject>)",
         "CkxGenericObject::IsValid() -> 1",
     };
-    EXPECT_EQ(CallsMatching(outcome.calls, {"CkxODB::", "CkxGenericObject::CkxGenericObject",
-                                                     "CkxGenericObject::IsValid"}), expected);
+    EXPECT_EQ(
+        CallsMatching(outcome.calls, {"CkxODB::", "CkxGenericObject::CkxGenericObject", "CkxGenericObject::IsValid"}),
+        expected);
     // The copy is released before the slot, and nothing else of the host's.
-    EXPECT_EQ(CallsMatching(outcome.calls, {"CkxGenericObject::~", "CkxSlot::~", "CkxODB::~", "CkxString::~",
-                                            "CStrList::~"}),
-              (std::vector<std::string>{"CkxGenericObject::~CkxGenericObject()", "CkxSlot::~CkxSlot()"}));
+    EXPECT_EQ(
+        CallsMatching(outcome.calls, {"CkxGenericObject::~", "CkxSlot::~", "CkxODB::~", "CkxString::~", "CStrList::~"}),
+        (std::vector<std::string>{"CkxGenericObject::~CkxGenericObject()", "CkxSlot::~CkxSlot()"}));
 }
 
 }  // namespace

@@ -90,6 +90,37 @@ CheckerOutcome RunChecker(const DirectChecker& checker, const CheckerSetup& setu
     return outcome;
 }
 
+namespace {
+
+std::string TraceText(const std::string& text)
+{
+    standin::HostValue value;
+    value.kind = standin::HostValue::Kind::Text;
+    value.text = text;
+    return standin::TraceForm(value);
+}
+
+// The lookups and text writes of a check of `info`, in which `absent` alone
+// is missing, as trace lines: the line of `absent` is written right after it
+// (or its `orKey`) is found absent.
+std::vector<std::string> LookupsAndWrites(const reportfacts::ReportFacts& report, const reportfacts::KeyFact& absent,
+                                          const standin::CheckInfo& info)
+{
+    const std::string lastTried = absent.orKey != nullptr ? absent.orKey : absent.key;
+    std::vector<std::string> calls;
+    for (const std::string& key : reportfacts::LookupsWithout(report, absent.key)) {
+        const bool found = info.count(key) != 0;
+        calls.push_back("CkxGenericObject::GetValue(" + TraceText(key) + ", <CkxSlot>) -> " + (found ? "1" : "0"));
+        if (key == lastTried && absent.message != nullptr) {
+            const char* write = absent.replaces || absent.stops ? "CkxString::operator=(" : "CkxString::operator+=(";
+            calls.push_back(write + TraceText(absent.message) + ")");
+        }
+    }
+    return calls;
+}
+
+}  // namespace
+
 void ExpectEachKeyAbsentAlone(const DirectChecker& checker, const reportfacts::ReportFacts& report)
 {
     const CheckerSetup defaults;
@@ -98,8 +129,9 @@ void ExpectEachKeyAbsentAlone(const DirectChecker& checker, const reportfacts::R
             continue;
         }
         SCOPED_TRACE(std::string(report.word) + ": " + fact.key + " absent");
+        const standin::CheckInfo info = Without(CompleteInfo(report), {fact.key});
         CheckerSetup setup;
-        setup.document = DocumentWith(report.objectName, Without(CompleteInfo(report), {fact.key}));
+        setup.document = DocumentWith(report.objectName, info);
         const CheckerOutcome outcome = RunChecker(checker, setup);
 
         const bool startsAfresh = report.emptiesText || fact.replaces || fact.stops;
@@ -108,7 +140,8 @@ void ExpectEachKeyAbsentAlone(const DirectChecker& checker, const reportfacts::R
         EXPECT_EQ(outcome.warnings, fact.warns ? 1 : 0);
         EXPECT_EQ(outcome.wrongType, fact.wrongType ? 1 : defaults.wrongType);
         EXPECT_EQ(outcome.text, (startsAfresh ? "" : defaults.text) + line);
-        EXPECT_EQ(LookedUpKeys(outcome.calls), reportfacts::LookupsWithout(report, fact.key));
+        EXPECT_EQ(CallsMatching(outcome.calls, {"CkxGenericObject::GetValue", "CkxString::operator"}),
+                  LookupsAndWrites(report, fact, info));
     }
 }
 

@@ -53,8 +53,9 @@ CheckerOutcome RunChecker(const DirectChecker& checker, const CheckerSetup& setu
 
 // One case for each key of `report`, nested rows included (their gates are
 // present): that key alone absent, every other key present. Each must give
-// the result, warning flag, wrongType, text and lookups of the key's fact,
-// so that a row's every effect shows on its own.
+// the result, warning flag, wrongType and text of the key's fact, and the
+// host calls that look the keys up and write the text, so that a row's every
+// effect shows on its own.
 void ExpectEachKeyAbsentAlone(const DirectChecker& checker, const reportfacts::ReportFacts& report);
 
 }  // namespace librarytest

@@ -2,15 +2,16 @@
 # with the committed docs/checks.md.
 #
 #   cmake -DGENERATOR=<checks_catalogue> [-DLAUNCHER=<program, words joined by |>]
-#         -DCOMMITTED=docs/checks.md -DFRESH=<file to write> -P compare_catalogue.cmake
+#         -DTEMPLATE=docs/checks.md.in -DCOMMITTED=docs/checks.md -DFRESH=<file to write>
+#         -P compare_catalogue.cmake
 string(REPLACE "|" ";" launcher "${LAUNCHER}")
-execute_process(COMMAND ${launcher} "${GENERATOR}" "${FRESH}" RESULT_VARIABLE status)
+execute_process(COMMAND ${launcher} "${GENERATOR}" "${TEMPLATE}" "${FRESH}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${GENERATOR} failed with status ${status}")
 endif()
 file(READ "${COMMITTED}" committed)
 file(READ "${FRESH}" fresh)
 if(NOT committed STREQUAL fresh)
-    message(FATAL_ERROR "${COMMITTED} no longer matches the item tables (fresh copy: ${FRESH}).\n"
+    message(FATAL_ERROR "${COMMITTED} no longer matches the item tables and ${TEMPLATE} (fresh copy: ${FRESH}).\n"
                         "Regenerate it: cmake --build --preset default --target update-catalogue")
 endif()

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# A DLL or exe imports from the given DLLs of ours, KERNEL32.dll and
-# msvcrt.dll only (the runtime is linked in statically). With --no-loading it
-# also binds everything at load time: it imports nothing that loads a library
-# or looks a name up.
-# Usage: check_imports.sh [--no-loading] OBJDUMP FILE [DLL...]
+# A DLL or exe imports from the given DLLs of ours, KERNEL32.dll and its
+# runtime DLL only: msvcrt.dll (mingw, whose runtime is linked in
+# statically), or the one --runtime names. With --no-loading it also binds
+# everything at load time: it imports nothing that loads a library or looks
+# a name up.
+# Usage: check_imports.sh [--no-loading] [--runtime DLL] OBJDUMP FILE [DLL...]
 set -euo pipefail
 no_loading=0
-if [ "$1" = "--no-loading" ]; then
-    no_loading=1
-    shift
-fi
+runtime=msvcrt.dll
+while [ "${1:-}" = "--no-loading" ] || [ "${1:-}" = "--runtime" ]; do
+    if [ "$1" = "--no-loading" ]; then
+        no_loading=1
+        shift
+    else
+        runtime=$2
+        shift 2
+    fi
+done
 objdump=$1
 file=$2
 shift 2
@@ -23,7 +30,7 @@ imports=$("$objdump" -p "$file" | awk '
     /^$/ {dll = ""}')
 
 failed=0
-allowed=$(printf '%s\n' "${ours[@]}" KERNEL32.dll msvcrt.dll | tr '[:upper:]' '[:lower:]')
+allowed=$(printf '%s\n' "${ours[@]}" KERNEL32.dll "$runtime" | tr '[:upper:]' '[:lower:]')
 for dll in $(awk 'NF == 1' <<<"$imports" | sort -u); do
     if ! grep -qxF "$(tr '[:upper:]' '[:lower:]' <<<"$dll")" <<<"$allowed"; then
         echo "$file imports from $dll" >&2

@@ -6,6 +6,8 @@
 #include "entry/dispatch_table.h"
 #include "tools/simulator_words.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -32,60 +34,6 @@ const CatalogueEntry kUnreachable[] = {
     {0, "pelgo", "CheckPelgoReport", &kPelgoReportCheck},
     {0, "dorvik, the complete table", "CheckDorvikReportItems", &kDorvikItemsReportCheck},
 };
-
-constexpr const char* kIntroduction = R"(# Catalogue of checks
-
-What each simulator type's check looks for in its check-info object, key by
-key, in the order the library looks them up. This file is generated from the
-checkers' item tables by `tools/catalogue`; do not edit it by hand. After a
-change to a table, regenerate it with
-
-    cmake --build --preset default --target update-catalogue
-
-and commit the result (a test fails while it is out of date).
-
-## Reading the tables
-
-- **Row**: the row's place in the table; 2a, 2b ... are nested under row 2
-  and looked up only when row 2's key is present ("Looked up"). After a
-  nested group, checking goes on with the next row at the outer level.
-- **Kind**, for a key that is absent:
-  - *hard*: the report fails; the message is written.
-  - *soft, warns*: the message is written and the warning flag raised; the
-    result is unchanged.
-  - *soft, silent*: the message is written; neither the result nor the
-    warning flag changes.
-  - *gate*: the rows nested under it are looked up only when it is present;
-    when it is absent its own kind applies and they are skipped.
-  - *stop*: the text becomes exactly the message, the report fails and the
-    check ends at once.
-  - *replacing*: the message replaces everything the text held, instead of
-    being appended.
-  - *also warns*: the warning flag is raised as well.
-  - *also sets wrongType*: the checker's mismatch output is set as well;
-    `CheckSimReport` keeps it to itself, so only the message tells.
-  - *stream width*: the `STREAMS` value is measured against the limit; the
-    outcomes are listed in the message column.
-- **Message**: exact, with `\n` standing for the line feed that ends each
-  line; the spacing inside (two blanks after some full stops) is exact too.
-  Messages are appended to the text unless the kind says otherwise.
-
-## A present key in the database document
-
-In the stand-in's JSON database document, a check-info object is an entry
-of `objects`, under the object name given for its type, mapping keys to
-values. A key is present when it is there, whatever its value: `true`, a
-number, a text, a list of texts or `null`. `false` is refused as an input
-error (it would read as "absent"): leave the key out instead.
-
-Only a few keys are read for their value:
-
-- `STREAMS`: a list of stream names, whose length is the stream section's
-  width; a single text or number stands for one stream; `null` (a value of
-  no usable kind) fails the stream-width test without a message.
-- `FLOW UNITS` (the complete dorvik table only): a text naming the units.
-
-)";
 
 std::string Code(std::string_view text)
 {
@@ -162,10 +110,10 @@ std::vector<std::string> StreamWidthCases(int limit)
     const std::vector<std::string> widest(names.begin(), names.end() - 1);
     return {
         "absent: " + SampleOutcome(SampleStreamWidth(limit, std::nullopt)),
-        "a list of " + std::to_string(limit) + " names: " +
-            SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::List, widest))),
-        "a list of " + std::to_string(limit + 1) + " names: " +
-            SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::List, names))),
+        "a list of " + std::to_string(limit) +
+            " names: " + SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::List, widest))),
+        "a list of " + std::to_string(limit + 1) +
+            " names: " + SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::List, names))),
         "a single text or number: " + SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::Text))),
         "`null`: " + SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::Other))),
     };
@@ -206,7 +154,8 @@ Row Describe(const ReportItem& item)
         break;
     case Probe::StreamWidth:
         row.key = Code("STREAMS");
-        row.kind = "stream width, at most " + std::to_string(item.streamLimit) + "; " + KindOf(item.whenAbsent);
+        row.kind =
+            "stream width, at most " + std::to_string(item.streamLimit) + "; " + KindOf(item.whenStreamTestFails);
         row.message = Joined(StreamWidthCases(item.streamLimit));
         break;
     case Probe::UnitsText: {
@@ -226,8 +175,7 @@ Row Describe(const ReportItem& item)
     }
     case Probe::KeyPair: {
         // whenPair is indexed by 2 * first present + second present.
-        const std::string cases[4] = {"neither", "only " + Code(item.alternateKey), "only " + Code(item.key),
-                                      "both"};
+        const std::string cases[4] = {"neither", "only " + Code(item.alternateKey), "only " + Code(item.key), "both"};
         std::vector<std::string> lines;
         for (int i = 0; i < 4; ++i) {
             lines.push_back(cases[i] + ": " + Outcome(item.whenPair[i]));
@@ -270,24 +218,6 @@ void AddRows(std::span<const ReportItem> items, const std::string& parent, int d
     }
 }
 
-bool AnyFinding(std::span<const ReportItem> items, unsigned int effect)
-{
-    for (const ReportItem& item : items) {
-        const Finding* findings[] = {&item.whenAbsent, &item.whenNotText, &item.whenTextHasNeedle,
-                                     &item.whenPair[0], &item.whenPair[1], &item.whenPair[2],
-                                     &item.whenPair[3]};
-        for (const Finding* finding : findings) {
-            if ((finding->effects & effect) != 0) {
-                return true;
-            }
-        }
-        if (AnyFinding(item.nested, effect)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The stream-width limit, or 0 when the table has no stream-width row.
 int StreamLimit(std::span<const ReportItem> items)
 {
@@ -314,63 +244,102 @@ std::string Section(const CatalogueEntry& entry, const char* level)
         text += " Examples: `examples/" + word + "/`.";
     }
     text += "\n\n";
-    if (check.objectName == nullptr) {
+    if (check.stopsWhenReady) {
         return text +
                "Reads no check-info object. Passes whenever the database is ready and a text object is\n"
                "given, and fails with no message otherwise; the text is never touched and the\n"
                "warning flag is set to 0.\n\n";
     }
-    text += "- Check-info object: " + Code(check.objectName) + ". Without it (or when the database\n"
+    text += "- Check-info object: " + Code(check.objectName) +
+            ". Without it (or when the database\n"
             "  is not ready, or the object's copy is not valid) the report fails with no message.\n";
     text += check.emptiesText ? "- The text is emptied before anything else: it holds only this check's lines.\n"
                               : "- Lines are appended after whatever the text held, unless a row replaces it.\n";
     const int limit = StreamLimit(check.items);
     text += limit != 0 ? "- Stream-width limit: " + std::to_string(limit) + " streams.\n"
                        : "- No stream-width test: `STREAMS` is not read.\n";
-    text += AnyFinding(check.items, kWarn) ? "- Raises the warning flag where the kind says *warns*.\n"
-                                           : "- Never raises the warning flag.\n";
+    text += (EffectsIn(check.items) & kWarn) != 0 ? "- Raises the warning flag where the kind says *warns*.\n"
+                                                  : "- Never raises the warning flag.\n";
     text += "\n| Row | Key | Looked up | Kind | Message |\n|---|---|---|---|---|\n";
     std::vector<Row> rows;
     int position = 0;
     AddRows(check.items, "", 0, position, rows);
     for (const Row& row : rows) {
-        text += "| " + row.label + " | " + row.key + " | " + row.lookedUp + " | " + row.kind + " | " +
-                row.message + " |\n";
+        text +=
+            "| " + row.label + " | " + row.key + " | " + row.lookedUp + " | " + row.kind + " | " + row.message + " |\n";
     }
     return text + "\n";
 }
 
-std::string TypeSummary()
+// The types that pass unchecked, as a list, and the first unknown type.
+std::string UncheckedTypes()
 {
     std::string unchecked;
-    unsigned int type = 0;
-    for (; DispatchFor(type).known; ++type) {
-        if (DispatchFor(type).checker == nullptr) {
+    for (unsigned int type = 0; type < kTypeCount; ++type) {
+        if (DispatchFor(type).known && DispatchFor(type).checker == nullptr) {
             unchecked += (unchecked.empty() ? "" : ", ") + std::to_string(type);
         }
     }
-    return "## Types\n\n"
-           "- Types " + unchecked + " pass without a check, whatever the database holds: checked\n"
-           "  type written, warning flag and text untouched.\n"
-           "- Every other value (" + std::to_string(type) + " and above, and every negative value) fails: no check,\n"
-           "  no message, checked type not written.\n"
-           "- The types with a check below fail with no message when the database is not\n"
-           "  valid; the check itself also fails with no message when the database cannot be\n"
-           "  opened.\n\n";
+    return unchecked;
 }
+
+std::string Sections(std::span<const CatalogueEntry> entries, const char* level)
+{
+    std::string text;
+    for (const CatalogueEntry& entry : entries) {
+        text += Section(entry, level);
+    }
+    // The template's line break ends the last section.
+    text.pop_back();
+    return text;
+}
+
+struct Placeholder {
+    std::string_view name;
+    std::string text;
+};
 
 }  // namespace
 
-std::string CatalogueText()
+RenderedCatalogue RenderCatalogue(std::string_view templateText)
 {
-    std::string text = kIntroduction + TypeSummary();
-    for (const CatalogueEntry& entry : kReachable) {
-        text += Section(entry, "##");
+    const Placeholder placeholders[] = {
+        {"{{unchecked types}}", UncheckedTypes()},
+        {"{{first unknown type}}", std::to_string(kTypeCount)},
+        {"{{reachable checks}}", Sections(kReachable, "##")},
+        {"{{unreachable checks}}", Sections(kUnreachable, "###")},
+    };
+    bool used[std::size(placeholders)] = {};
+    RenderedCatalogue rendered;
+    std::size_t line = 1;
+    while (!templateText.empty()) {
+        const std::size_t open = templateText.find("{{");
+        const std::string_view before = templateText.substr(0, open);
+        rendered.text += before;
+        line += static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+        if (open == std::string_view::npos) {
+            break;
+        }
+        const std::size_t close = templateText.find("}}", open);
+        const std::string_view name =
+            templateText.substr(open, close == std::string_view::npos ? close : close + 2 - open);
+        std::size_t found = 0;
+        while (found < std::size(placeholders) && placeholders[found].name != name) {
+            ++found;
+        }
+        if (found == std::size(placeholders)) {
+            rendered.error = "line " + std::to_string(line) + ": unknown placeholder " + std::string(name);
+            return rendered;
+        }
+        rendered.text += placeholders[found].text;
+        used[found] = true;
+        templateText.remove_prefix(open + name.size());
     }
-    text += "## Not reachable from a type\n\n"
-            "Built and tested, but no type value leads to these checks.\n\n";
-    for (const CatalogueEntry& entry : kUnreachable) {
-        text += Section(entry, "###");
+    for (std::size_t i = 0; i < std::size(placeholders); ++i) {
+        if (!used[i]) {
+            rendered.error = "placeholder " + std::string(placeholders[i].name) + " missing";
+            return rendered;
+        }
     }
-    return text;
+    return rendered;
 }

@@ -7,6 +7,7 @@
 #include "host/text.h"
 #include "standin/database.h"
 #include "standin/document.h"
+#include "standin/instrument.h"
 #include "tools/simulator_words.h"
 
 #include <cerrno>
@@ -95,8 +96,20 @@ CheckOutcome RunCheck(const Arguments& arguments)
     int warnings = 0;
     KX_SIMULATOR_TYPE checkedType = kNotWritten;
     CheckOutcome outcome;
+    // Recording covers the call alone: simcheck's own host calls, such as
+    // making and reading the text object, stay out of the trace.
+    if (arguments.trace) {
+        standin::StartRecording();
+    }
     outcome.result = CheckSimReport(0, databaseName.data(), static_cast<KX_SIMULATOR_TYPE>(arguments.type),
                                     &messages, warnings, checkedType);
+    if (arguments.trace) {
+        standin::StopRecording();
+        outcome.trace.emplace();
+        for (const standin::HostCall& call : standin::RecordedCalls()) {
+            outcome.trace->push_back(standin::TraceLine(call));
+        }
+    }
     outcome.warnings = warnings;
     if (checkedType != kNotWritten) {
         outcome.checkedType = static_cast<int>(checkedType);
@@ -123,7 +136,7 @@ int Run(const std::vector<std::string>& words)
     try {
         LoadForTheCall(arguments.database);
     } catch (const standin::DocumentError& error) {
-        return Refuse(arguments.database + ": " + error.what());
+        return Refuse(ShortName(arguments.database) + ": " + error.what());
     }
     const CheckOutcome outcome = RunCheck(arguments);
     standin::ReleaseDatabase(arguments.database);

@@ -4,12 +4,27 @@
 
 #include <cstdio>
 
+namespace {
+
+std::string JsonText(const std::string& text)
+{
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
 std::string FormatPlain(const CheckOutcome& outcome)
 {
     std::string text = outcome.result == 1 ? "pass\n" : "fail\n";
     text += "warnings: " + std::to_string(outcome.warnings) + "\n";
     text += "checked type: " + (outcome.checkedType ? std::to_string(*outcome.checkedType) : "none") + "\n";
     text += outcome.messages;
+    if (outcome.trace) {
+        text += "trace:\n";
+        for (const std::string& line : *outcome.trace) {
+            text += "  " + line + "\n";
+        }
+    }
     return text;
 }
 
@@ -17,12 +32,32 @@ std::string FormatJson(const CheckOutcome& outcome)
 {
     // Written by hand to keep the key order and spacing fixed; only the
     // text needs the library's escaping.
-    const std::string messages =
-        nlohmann::json(outcome.messages).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return "{\"result\": " + std::to_string(outcome.result) +
-           ", \"warnings\": " + std::to_string(outcome.warnings) +
-           ", \"checkedType\": " + (outcome.checkedType ? std::to_string(*outcome.checkedType) : "null") +
-           ", \"messages\": " + messages + "}\n";
+    std::string json = "{\"result\": " + std::to_string(outcome.result) +
+                       ", \"warnings\": " + std::to_string(outcome.warnings) +
+                       ", \"checkedType\": " +
+                       (outcome.checkedType ? std::to_string(*outcome.checkedType) : "null") +
+                       ", \"messages\": " + JsonText(outcome.messages);
+    if (outcome.trace) {
+        json += ", \"trace\": [";
+        for (std::size_t i = 0; i < outcome.trace->size(); ++i) {
+            json += (i == 0 ? "" : ", ") + JsonText((*outcome.trace)[i]);
+        }
+        json += "]";
+    }
+    return json + "}\n";
+}
+
+std::string ShortName(const std::string& name)
+{
+    constexpr std::size_t kMaxCodePoints = 200;
+    std::size_t points = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        // Each code point starts with a byte that is not a continuation byte.
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && ++points > kMaxCodePoints) {
+            return name.substr(0, i) + "...";
+        }
+    }
+    return name;
 }
 
 std::string OneLine(const std::string& text)

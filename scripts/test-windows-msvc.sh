@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The MSVC-ABI stage: builds simreportcheck.dll for MSVC-built hosts with
+# clang-cl and lld-link, its stand-in host and its test program, and runs
+# them under Wine, with the PE checks and the install. The test cases come
+# from the native library of build/default, built here if need be.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+ensure_packages "${NATIVE_PACKAGES[@]}" "${MSVC_PACKAGES[@]}"
+# Installed, yet the tools must also be where the build looks for them.
+for tool in clang-cl-14 lld-link-14 llvm-dlltool-14 llvm-undname-14 llvm-pdbutil-14 \
+            /usr/lib/llvm-14/bin/llvm-rc /usr/lib/llvm-14/bin/clang x86_64-w64-mingw32-objdump \
+            /usr/share/mingw-w64/include/winver.h /usr/lib/wine/wine64; do
+    if ! command -v "$tool" >/dev/null && [ ! -f "$tool" ]; then
+        echo "test-windows-msvc: $tool not found: install ${MSVC_PACKAGES[*]}" >&2
+        exit 1
+    fi
+done
+
+started=$SECONDS
+jobs=$(nproc)
+[ "$jobs" -le 8 ] || jobs=8
+
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs" --target msvc_write_cases
+cmake --preset windows-msvc -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$PWD/build/default"
+cmake --build --preset windows-msvc -j "$jobs"
+# A Windows program that hangs under Wine fails its test instead of the run.
+ctest --preset windows-msvc -j "$jobs" --timeout 600
+echo "MSVC-ABI stage took $((SECONDS - started)) s"

@@ -1,0 +1,121 @@
+// Reads back the version resource of MSVC-ABI DLLs with the Windows version
+// API: the fixed file and product version, and the product and file names.
+// Usage: version_check MAJOR MINOR PATCH PRODUCT FILE...
+#include "tests/msvc/print.h"
+
+#include "standin/msvc/c_runtime.h"
+
+extern "C" {
+unsigned long __stdcall GetFileVersionInfoSizeA(const char* file, unsigned long* handle);
+int __stdcall GetFileVersionInfoA(const char* file, unsigned long handle, unsigned long size, void* data);
+int __stdcall VerQueryValueA(const void* block, const char* path, void** value, unsigned int* length);
+int atoi(const char* text);
+}
+
+namespace {
+
+// The leading part of VS_FIXEDFILEINFO.
+struct FixedFileInfo {
+    unsigned long signature;
+    unsigned long structVersion;
+    unsigned long fileVersionMs;
+    unsigned long fileVersionLs;
+    unsigned long productVersionMs;
+    unsigned long productVersionLs;
+};
+constexpr unsigned long kFixedSignature = 0xFEEF04BD;
+
+const char* BaseName(const char* path)
+{
+    const char* name = path;
+    for (const char* c = path; *c != '\0'; ++c) {
+        if (*c == '/' || *c == '\\') {
+            name = c + 1;
+        }
+    }
+    return name;
+}
+
+bool ExpectString(const char* file, const void* info, const char* field, const char* expected)
+{
+    char path[96] = "\\StringFileInfo\\040904B0\\";
+    memcpy(path + strlen(path), field, strlen(field) + 1);
+    void* value = nullptr;
+    unsigned int length = 0;
+    if (VerQueryValueA(info, path, &value, &length) == 0 || value == nullptr) {
+        Print("%s: no %s\n", file, field);
+        return false;
+    }
+    if (strcmp(static_cast<const char*>(value), expected) != 0) {
+        Print("%s: %s is \"%s\", not \"%s\"\n", file, field, static_cast<const char*>(value), expected);
+        return false;
+    }
+    return true;
+}
+
+bool CheckFile(const char* file, const unsigned long (&version)[3], const char* text, const char* product)
+{
+    unsigned long handle = 0;
+    const unsigned long size = GetFileVersionInfoSizeA(file, &handle);
+    if (size == 0) {
+        Print("%s: no version resource\n", file);
+        return false;
+    }
+    void* info = malloc(size);
+    bool ok = GetFileVersionInfoA(file, 0, size, info) != 0;
+    void* value = nullptr;
+    unsigned int length = 0;
+    ok = ok && VerQueryValueA(info, "\\", &value, &length) != 0 && length >= sizeof(FixedFileInfo);
+    if (!ok) {
+        Print("%s: version resource unreadable\n", file);
+        free(info);
+        return false;
+    }
+    const auto* fixed = static_cast<const FixedFileInfo*>(value);
+    const unsigned long ms = (version[0] << 16) | version[1];
+    const unsigned long ls = version[2] << 16;
+    if (fixed->signature != kFixedSignature || fixed->fileVersionMs != ms || fixed->fileVersionLs != ls ||
+        fixed->productVersionMs != ms || fixed->productVersionLs != ls) {
+        Print("%s: fixed file or product version is not %s.0\n", file, text);
+        ok = false;
+    }
+    ok = ExpectString(file, info, "FileVersion", text) && ok;
+    ok = ExpectString(file, info, "ProductVersion", text) && ok;
+    ok = ExpectString(file, info, "ProductName", product) && ok;
+    ok = ExpectString(file, info, "OriginalFilename", BaseName(file)) && ok;
+    free(info);
+    if (ok) {
+        Print("%s: %s %s\n", BaseName(file), product, text);
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 6) {
+        Print("usage: version_check MAJOR MINOR PATCH PRODUCT FILE...\n");
+        return 2;
+    }
+    const unsigned long version[3] = {static_cast<unsigned long>(atoi(argv[1])),
+                                      static_cast<unsigned long>(atoi(argv[2])),
+                                      static_cast<unsigned long>(atoi(argv[3]))};
+    char text[40] = {};
+    // "major.minor.patch", from the three numbers as given.
+    unsigned int used = 0;
+    for (int i = 1; i <= 3; ++i) {
+        const size_t length = strlen(argv[i]);
+        if (used + length + 1 >= sizeof text) {
+            return 2;
+        }
+        memcpy(text + used, argv[i], length);
+        used += static_cast<unsigned int>(length);
+        text[used++] = i < 3 ? '.' : '\0';
+    }
+    bool ok = true;
+    for (int i = 5; i < argc; ++i) {
+        ok = CheckFile(argv[i], version, text, argv[4]) && ok;
+    }
+    return ok ? 0 : 1;
+}
