@@ -1,8 +1,8 @@
 // Dorvik reports (simulator type 3) are accepted once the database is ready.
 // Their complete table is kept beside, for CheckDorvikReportItems, which no
 // simulator type reaches.
-#include "checkers/report_checkers.h"
 #include "checkers/check_frame.h"
+#include "checkers/report_checkers.h"
 
 namespace {
 
@@ -12,11 +12,12 @@ constexpr ReportItem kDistillationRows[] = {
     {.probe = Probe::KeyPair,
      .key = "MOLE PROFILE",
      .alternateKey = "MASS PROFILE",
-     .whenPair = {{},
-                  {},
-                  {"Distillation Profile in molar basis and not mass.\n", kFatal},
-                  {"Molar and Mass based distillation profiles present.\n Please only use mass basis distillation profile\n",
-                   kWarn}}},
+     .whenPair =
+         {{},
+          {},
+          {"Distillation Profile in molar basis and not mass.\n", kFatal},
+          {"Molar and Mass based distillation profiles present.\n Please only use mass basis distillation profile\n",
+           kWarn}}},
 };
 
 constexpr ReportItem kDorvikItems[] = {

@@ -1,8 +1,8 @@
 // Rundo reports (simulator type 4), and pelgo reports of the same build:
 // the report must come from the right simulator, name its equipment, have at
 // most four streams and every group of stream properties. Nothing warns.
-#include "checkers/report_checkers.h"
 #include "checkers/check_frame.h"
+#include "checkers/report_checkers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Tesvan reports (simulator type 5): without an output index nothing else
 // is worth reading; component data and stream summary should be there.
-#include "checkers/report_checkers.h"
 #include "checkers/check_frame.h"
+#include "checkers/report_checkers.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 // Varno reports (simulator type 1): flowsheet, equipment, at most five
 // streams and the total stream properties are required; most phase
 // properties only warn.
-#include "checkers/report_checkers.h"
 #include "checkers/check_frame.h"
+#include "checkers/report_checkers.h"
 
 namespace {
 
 constexpr ReportItem kPhysicalPropertyRows[] = {
-    {.key = "PHYSICAL PROPERTIES COMPONENTS",
-     .whenAbsent = {"Component information missing from report.\n", kWarn}},
+    {.key = "PHYSICAL PROPERTIES COMPONENTS", .whenAbsent = {"Component information missing from report.\n", kWarn}},
 };
 
 constexpr ReportItem kTotalStreamRows[] = {
@@ -22,21 +21,17 @@ constexpr ReportItem kTotalStreamRows[] = {
 
 constexpr ReportItem kVaporPhaseRows[] = {
     {.key = "VAPOR MWMX", .whenAbsent = {"Vapor phase molecular weight missing.\n", kWarn}},
-    {.key = "VAPOR CPMX",
-     .whenAbsent = {"Vapor specific heat capacity missing.  Value will be estimated.\n", kWarn}},
-    {.key = "VAPOR KMX",
-     .whenAbsent = {"Vapor thermal conductivity missing.  Value will be estimated.\n", kWarn}},
+    {.key = "VAPOR CPMX", .whenAbsent = {"Vapor specific heat capacity missing.  Value will be estimated.\n", kWarn}},
+    {.key = "VAPOR KMX", .whenAbsent = {"Vapor thermal conductivity missing.  Value will be estimated.\n", kWarn}},
     {.key = "VAPOR MUMX", .whenAbsent = {"Vapor viscosity missing.  Value will be estimated.\n", kWarn}},
 };
 
 constexpr ReportItem kLiquidPhaseRows[] = {
     {.key = "LIQUID VOLFLMX", .whenAbsent = {"No liquid phase volumetric flow rate.\n", kFatal}},
     {.key = "LIQUID MWMX", .whenAbsent = {"Liquid phase molecular weight missing.\n", kWarn}},
-    {.key = "LIQUID CPMX",
-     .whenAbsent = {"Liquid specific heat capacity missing.  Value will be estimated.\n", kWarn}},
+    {.key = "LIQUID CPMX", .whenAbsent = {"Liquid specific heat capacity missing.  Value will be estimated.\n", kWarn}},
     {.key = "LIQUID MUMX", .whenAbsent = {"Liquid viscosity missing.  Value will be estimated.\n", kWarn}},
-    {.key = "LIQUID KMX",
-     .whenAbsent = {"Liquid thermal conductivity missing.  Value will be estimated.\n", kWarn}},
+    {.key = "LIQUID KMX", .whenAbsent = {"Liquid thermal conductivity missing.  Value will be estimated.\n", kWarn}},
     {.key = "LIQUID SIGMAMX", .whenAbsent = {"Surface tension missing.  Value will be estimated.\n", kWarn}},
 };
 
@@ -50,8 +45,7 @@ constexpr ReportItem kMixedSubstreamRows[] = {
 };
 
 constexpr ReportItem kVarnoItems[] = {
-    {.key = "FLOWSHEET SECTION",
-     .whenAbsent = {"Flowsheet section missing from report.\n", kFatal | kReplace}},
+    {.key = "FLOWSHEET SECTION", .whenAbsent = {"Flowsheet section missing from report.\n", kFatal | kReplace}},
     {.key = "PHYSICAL PROPERTIES SECTION",
      .whenAbsent = {"Physical property section missing from report.\n", kWarn},
      .nested = kPhysicalPropertyRows},

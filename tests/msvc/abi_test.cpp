@@ -37,8 +37,8 @@ Answer Call(const ExampleCase& test, CkxString* messages)
 {
     int warnings = 0;
     auto checkedType = static_cast<KX_SIMULATOR_TYPE>(kUnwrittenType);
-    const int result = CheckSimReport(kDatabaseId, nullptr, static_cast<KX_SIMULATOR_TYPE>(test.type),
-                                      messages, warnings, checkedType);
+    const int result = CheckSimReport(kDatabaseId, nullptr, static_cast<KX_SIMULATOR_TYPE>(test.type), messages,
+                                      warnings, checkedType);
     return {result, warnings, static_cast<int>(checkedType)};
 }
 
@@ -153,12 +153,12 @@ void CheckAbsentArguments()
     for (const int type : kTypes) {
         int warnings = kUntouchedWarnings;
         auto checkedType = static_cast<KX_SIMULATOR_TYPE>(kUnwrittenType);
-        const int result = CheckSimReport(kDatabaseId, nullptr, static_cast<KX_SIMULATOR_TYPE>(type), nullptr,
-                                          warnings, checkedType);
+        const int result =
+            CheckSimReport(kDatabaseId, nullptr, static_cast<KX_SIMULATOR_TYPE>(type), nullptr, warnings, checkedType);
         if (result != 0 || warnings != kUntouchedWarnings || checkedType != kUnwrittenType) {
             ++failures;
-            Print("FAIL no name and no text, type %d: answered %d, warnings %d, checked type %d\n", type,
-                  result, warnings, static_cast<int>(checkedType));
+            Print("FAIL no name and no text, type %d: answered %d, warnings %d, checked type %d\n", type, result,
+                  warnings, static_cast<int>(checkedType));
         }
     }
     if (msvcstandin::OperationsSoFar() != 0) {

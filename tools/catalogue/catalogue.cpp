@@ -110,10 +110,10 @@ std::vector<std::string> StreamWidthCases(int limit)
     const std::vector<std::string> widest(names.begin(), names.end() - 1);
     return {
         "absent: " + SampleOutcome(SampleStreamWidth(limit, std::nullopt)),
-        "a list of " + std::to_string(limit) + " names: " +
-            SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::List, widest))),
-        "a list of " + std::to_string(limit + 1) + " names: " +
-            SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::List, names))),
+        "a list of " + std::to_string(limit) +
+            " names: " + SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::List, widest))),
+        "a list of " + std::to_string(limit + 1) +
+            " names: " + SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::List, names))),
         "a single text or number: " + SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::Text))),
         "`null`: " + SampleOutcome(SampleStreamWidth(limit, ValueOf(Kind::Other))),
     };
@@ -154,8 +154,8 @@ Row Describe(const ReportItem& item)
         break;
     case Probe::StreamWidth:
         row.key = Code("STREAMS");
-        row.kind = "stream width, at most " + std::to_string(item.streamLimit) + "; " +
-                   KindOf(item.whenStreamTestFails);
+        row.kind =
+            "stream width, at most " + std::to_string(item.streamLimit) + "; " + KindOf(item.whenStreamTestFails);
         row.message = Joined(StreamWidthCases(item.streamLimit));
         break;
     case Probe::UnitsText: {
@@ -175,8 +175,7 @@ Row Describe(const ReportItem& item)
     }
     case Probe::KeyPair: {
         // whenPair is indexed by 2 * first present + second present.
-        const std::string cases[4] = {"neither", "only " + Code(item.alternateKey), "only " + Code(item.key),
-                                      "both"};
+        const std::string cases[4] = {"neither", "only " + Code(item.alternateKey), "only " + Code(item.key), "both"};
         std::vector<std::string> lines;
         for (int i = 0; i < 4; ++i) {
             lines.push_back(cases[i] + ": " + Outcome(item.whenPair[i]));
@@ -219,7 +218,6 @@ void AddRows(std::span<const ReportItem> items, const std::string& parent, int d
     }
 }
 
-
 // The stream-width limit, or 0 when the table has no stream-width row.
 int StreamLimit(std::span<const ReportItem> items)
 {
@@ -252,7 +250,8 @@ std::string Section(const CatalogueEntry& entry, const char* level)
                "given, and fails with no message otherwise; the text is never touched and the\n"
                "warning flag is set to 0.\n\n";
     }
-    text += "- Check-info object: " + Code(check.objectName) + ". Without it (or when the database\n"
+    text += "- Check-info object: " + Code(check.objectName) +
+            ". Without it (or when the database\n"
             "  is not ready, or the object's copy is not valid) the report fails with no message.\n";
     text += check.emptiesText ? "- The text is emptied before anything else: it holds only this check's lines.\n"
                               : "- Lines are appended after whatever the text held, unless a row replaces it.\n";
@@ -260,14 +259,14 @@ std::string Section(const CatalogueEntry& entry, const char* level)
     text += limit != 0 ? "- Stream-width limit: " + std::to_string(limit) + " streams.\n"
                        : "- No stream-width test: `STREAMS` is not read.\n";
     text += (EffectsIn(check.items) & kWarn) != 0 ? "- Raises the warning flag where the kind says *warns*.\n"
-                                           : "- Never raises the warning flag.\n";
+                                                  : "- Never raises the warning flag.\n";
     text += "\n| Row | Key | Looked up | Kind | Message |\n|---|---|---|---|---|\n";
     std::vector<Row> rows;
     int position = 0;
     AddRows(check.items, "", 0, position, rows);
     for (const Row& row : rows) {
-        text += "| " + row.label + " | " + row.key + " | " + row.lookedUp + " | " + row.kind + " | " +
-                row.message + " |\n";
+        text +=
+            "| " + row.label + " | " + row.key + " | " + row.lookedUp + " | " + row.kind + " | " + row.message + " |\n";
     }
     return text + "\n";
 }
