@@ -12,9 +12,8 @@
 
 // Shaped like CheckSimReport, so that a check and its baseline are called
 // alike.
-using SimReportCall = int (*)(unsigned int databaseId, char* databaseName,
-                              KX_SIMULATOR_TYPE simulatorType, CkxString* messages, int& warnings,
-                              KX_SIMULATOR_TYPE& checkedType);
+using SimReportCall = int (*)(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType,
+                              CkxString* messages, int& warnings, KX_SIMULATOR_TYPE& checkedType);
 
 struct BaselineCase {
     const char* name;  // such as "varno/all_present"

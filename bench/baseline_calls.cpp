@@ -123,8 +123,8 @@ void FindTopRowsAbsent(OpenedObject& object, CkxString& messages, int& warnings)
 // The entry point around a checker, on a database that is valid, closed,
 // and opens.
 template <int (*checker)(CkxODB&, CkxString&, int&)>
-int Entry(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType,
-          CkxString* messages, int& warnings, KX_SIMULATOR_TYPE& checkedType)
+int Entry(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType, CkxString* messages,
+          int& warnings, KX_SIMULATOR_TYPE& checkedType)
 {
     CkxODB database(databaseId, databaseName, 0);
     database.IsValid();

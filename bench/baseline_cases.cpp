@@ -60,16 +60,46 @@ Document AllPresent(const reportfacts::ReportFacts& report)
     return HoldingOnly(report.objectName, std::move(info));
 }
 
-Document VarnoAllPresent() { return AllPresent(reportfacts::kVarno); }
-Document RundoAllPresent() { return AllPresent(reportfacts::kRundo); }
-Document TesvanAllPresent() { return AllPresent(reportfacts::kTesvan); }
-// The dorvik check reads none of it; its database holds it all the same.
-Document DorvikAllPresent() { return AllPresent(reportfacts::kDorvikItems); }
+Document VarnoAllPresent()
+{
+    return AllPresent(reportfacts::kVarno);
+}
 
-Document VarnoAllAbsent() { return HoldingOnly(reportfacts::kVarno.objectName, {}); }
-Document RundoAllAbsent() { return HoldingOnly(reportfacts::kRundo.objectName, {}); }
-Document TesvanAllAbsent() { return HoldingOnly(reportfacts::kTesvan.objectName, {}); }
-Document DorvikAllAbsent() { return HoldingOnly(reportfacts::kDorvik.objectName, {}); }
+Document RundoAllPresent()
+{
+    return AllPresent(reportfacts::kRundo);
+}
+
+Document TesvanAllPresent()
+{
+    return AllPresent(reportfacts::kTesvan);
+}
+
+// The dorvik check reads none of it; its database holds it all the same.
+Document DorvikAllPresent()
+{
+    return AllPresent(reportfacts::kDorvikItems);
+}
+
+Document VarnoAllAbsent()
+{
+    return HoldingOnly(reportfacts::kVarno.objectName, {});
+}
+
+Document RundoAllAbsent()
+{
+    return HoldingOnly(reportfacts::kRundo.objectName, {});
+}
+
+Document TesvanAllAbsent()
+{
+    return HoldingOnly(reportfacts::kTesvan.objectName, {});
+}
+
+Document DorvikAllAbsent()
+{
+    return HoldingOnly(reportfacts::kDorvik.objectName, {});
+}
 
 }  // namespace
 

@@ -30,8 +30,8 @@ Outcome RunRecorded(SimReportCall call, const BaselineCase& benchCase, const cha
     CkxString messages(earlierText);
     const long long liveBefore = standin::LiveObjects();
     standin::StartRecording();
-    outcome.result = call(benchCase.databaseId, nullptr, benchCase.simulatorType, &messages,
-                          outcome.warnings, outcome.checkedType);
+    outcome.result =
+        call(benchCase.databaseId, nullptr, benchCase.simulatorType, &messages, outcome.warnings, outcome.checkedType);
     standin::StopRecording();
     outcome.objectsLeft = standin::LiveObjects() - liveBefore;
     for (const standin::HostCall& hostCall : standin::RecordedCalls()) {

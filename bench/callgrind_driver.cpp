@@ -14,7 +14,7 @@
 #include <string_view>
 
 extern "C" __attribute__((noinline)) int MeasuredCall(SimReportCall call, const BaselineCase* benchCase,
-                                                       CkxString* messages)
+                                                      CkxString* messages)
 {
     int warnings = 0;
     KX_SIMULATOR_TYPE checkedType{};

@@ -41,8 +41,7 @@ struct Tally {
 // Seconds of one round of calls. Each call gets a text of its own, emptied
 // beforehand out of the timing, so that a check that appends does not grow
 // its text from one round to the next.
-double TimeRound(SimReportCall call, const BaselineCase& benchCase, CkxString (&texts)[kCallsPerRound],
-                 Tally& tally)
+double TimeRound(SimReportCall call, const BaselineCase& benchCase, CkxString (&texts)[kCallsPerRound], Tally& tally)
 {
     for (CkxString& text : texts) {
         text.Empty();
@@ -53,8 +52,7 @@ double TimeRound(SimReportCall call, const BaselineCase& benchCase, CkxString (&
     const unsigned long long allocationsBefore = HeapAllocations();
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < kCallsPerRound; ++i) {
-        passed += call(benchCase.databaseId, nullptr, benchCase.simulatorType, &texts[i], warnings[i],
-                       checkedTypes[i]);
+        passed += call(benchCase.databaseId, nullptr, benchCase.simulatorType, &texts[i], warnings[i], checkedTypes[i]);
     }
     const Clock::time_point stop = Clock::now();
     tally.allocations += HeapAllocations() - allocationsBefore;

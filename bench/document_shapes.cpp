@@ -87,16 +87,14 @@ int main(int argc, char** argv)
 {
     const std::string simcheck = argc > 1 ? argv[1] : SIMCHECK_PATH;
     const std::vector<Shape> shapes = {
-        {"empty objects in an unknown field", "1", "{\"x\":[", [](std::size_t) { return std::string("{}"); },
-         "]}"},
+        {"empty objects in an unknown field", "1", "{\"x\":[", [](std::size_t) { return std::string("{}"); }, "]}"},
         {"a list of empty texts", "1", "{\"objects\":{\"" + kVarnoObject + "\":{\"STREAMS\":[",
          [](std::size_t) { return std::string("\"\""); }, "]}}}"},
         {"one object of short keys", "1", "{\"objects\":{\"" + kVarnoObject + "\":{",
          [](std::size_t n) { return Numbered("", n, ":0"); }, "}}}"},
         {"short keys, false at the end", "1", "{\"objects\":{\"" + kVarnoObject + "\":{",
          [](std::size_t n) { return Numbered("", n, ":0"); }, ",\"last\":false}}}"},
-        {"many empty objects", "1", "{\"objects\":{", [](std::size_t n) { return Numbered("", n, ":{}"); },
-         "}}"},
+        {"many empty objects", "1", "{\"objects\":{", [](std::size_t n) { return Numbered("", n, ":{}"); }, "}}"},
         {"invalid names missing from objects", "1", "{\"invalid_objects\":[",
          [](std::size_t n) { return Numbered("", n, ""); }, "]}"},
         {"one long text", "1", "{\"objects\":{\"" + kVarnoObject + "\":{\"STREAMS\":\"",

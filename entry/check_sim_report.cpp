@@ -5,8 +5,8 @@
 #include "entry/check_sim_report.h"
 #include "entry/dispatch_table.h"
 
-int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType,
-                   CkxString* messages, int& warnings, KX_SIMULATOR_TYPE& checkedType)
+int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType, CkxString* messages,
+                   int& warnings, KX_SIMULATOR_TYPE& checkedType)
 {
     if (databaseName == nullptr && messages == nullptr) {
         return 0;

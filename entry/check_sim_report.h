@@ -42,8 +42,7 @@ enum KX_SIMULATOR_TYPE : int {
 // per shortcoming into `messages`. `checkedType` receives `simulatorType`
 // for the values 0 to 7 and is left alone otherwise. Returns 0 at once, with
 // nothing written, when `databaseName` and `messages` are both null.
-SIMREPORTCHECK_API int CheckSimReport(unsigned int databaseId, char* databaseName,
-                                      KX_SIMULATOR_TYPE simulatorType, CkxString* messages,
-                                      int& warnings, KX_SIMULATOR_TYPE& checkedType);
+SIMREPORTCHECK_API int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType,
+                                      CkxString* messages, int& warnings, KX_SIMULATOR_TYPE& checkedType);
 
 #endif

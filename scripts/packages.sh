@@ -22,6 +22,9 @@ ensure_packages() {
 # What the native build and its tests need.
 NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
 
+# What the lint stage needs besides the native build's packages.
+LINT_PACKAGES=(clang-format-14 clang-tidy-14)
+
 # What the MSVC-ABI stage needs: clang-cl (clang-tools-14), lld-link, the
 # LLVM tools (llvm-rc, llvm-dlltool, llvm-undname, llvm-pdbutil), winver.h
 # for the version resource, objdump for the PE checks, and Wine.

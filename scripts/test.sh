@@ -10,6 +10,9 @@ stage() {
     echo "=== $1"
 }
 
+stage "lint: format and static checks"
+scripts/test-lint.sh
+
 stage "native build and tests"
 cmake --preset default
 cmake --build --preset default

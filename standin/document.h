@@ -50,7 +50,7 @@ struct Document {
     std::set<std::string> unavailableObjects;
 };
 
-inline constexpr std::size_t kMaxDocumentBytes = 16u * 1024u * 1024u;
+inline constexpr std::size_t kMaxDocumentBytes = std::size_t{16} * 1024 * 1024;
 
 // What is wrong with a document; the message names the field concerned.
 class KXODB_API DocumentError : public std::runtime_error {

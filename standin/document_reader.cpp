@@ -35,7 +35,8 @@ BadByte FirstBadByte(std::string_view bytes)
         unsigned char high = 0xBF;
         if (lead == 0x00) {
             return BadByte{i, true};
-        } else if (lead < 0x80) {
+        }
+        if (lead < 0x80) {
             extra = 0;
         } else if (lead >= 0xC2 && lead <= 0xDF) {
             extra = 1;
@@ -70,8 +71,7 @@ BadByte FirstBadByte(std::string_view bytes)
 {
     // Offsets count from 1, as the JSON library's do.
     const std::string where = "byte " + std::to_string(bad.offset + 1);
-    throw DocumentError(bad.isNul ? where + " is a NUL byte, which a document may not hold"
-                                  : where + " is not UTF-8");
+    throw DocumentError(bad.isNul ? where + " is a NUL byte, which a document may not hold" : where + " is not UTF-8");
 }
 
 // The JSON library's message without its tag, and with the input it quotes
@@ -258,7 +258,8 @@ public:
                 }
                 StoredDocument::Object& object = *found;
                 if (isInvalid ? object.unavailable : object.invalid) {
-                    Fail(entry, QuoteInput(name) + " is also in " + (isInvalid ? "unavailable_objects" : "invalid_objects"));
+                    Fail(entry,
+                         QuoteInput(name) + " is also in " + (isInvalid ? "unavailable_objects" : "invalid_objects"));
                 }
                 (isInvalid ? object.invalid : object.unavailable) = true;
             }

@@ -100,8 +100,8 @@ struct Argument {
     unsigned int count = 0;  // List: the number of entries
     union {
         long long integer = 0;
-        const char* text;              // Text; Object: the class
-        const char* texts;             // List: its texts, one after the other, each ending in NUL
+        const char* text;   // Text; Object: the class
+        const char* texts;  // List: its texts, one after the other, each ending in NUL
     };
 
     static Argument Integer(long long value)

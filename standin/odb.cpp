@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 using standin::StoredDocument;
@@ -157,13 +157,12 @@ int CkxBase::IsValid() const
 int CkxValueObject::GetValue(const char* key, CkxSlot&)
 {
     using standin::Argument;
-    const auto call = standin::EnterOperation("CkxValueObject::GetValue",
-                                              {Argument::Text(key), Argument::Object("CkxSlot")});
+    const auto call =
+        standin::EnterOperation("CkxValueObject::GetValue", {Argument::Text(key), Argument::Object("CkxSlot")});
     return standin::Answered(call, 0);
 }
 
-CkxGenericObject::CkxGenericObject(const KxObjectData* data, KxDatabaseState* owner)
-    : data_(data), owner_(owner)
+CkxGenericObject::CkxGenericObject(const KxObjectData* data, KxDatabaseState* owner) : data_(data), owner_(owner)
 {
     standin::NoteConstructed(standin::HostClass::GenericObject);
 }
@@ -196,8 +195,8 @@ int CkxGenericObject::IsValid() const
 int CkxGenericObject::GetValue(const char* key, CkxSlot& slot)
 {
     using standin::Argument;
-    const auto call = standin::EnterOperation("CkxGenericObject::GetValue",
-                                              {Argument::Text(key), Argument::Object("CkxSlot")});
+    const auto call =
+        standin::EnterOperation("CkxGenericObject::GetValue", {Argument::Text(key), Argument::Object("CkxSlot")});
     if (key == nullptr || data_->info == nullptr) {
         return standin::Answered(call, 0);
     }
@@ -296,7 +295,8 @@ CkxGenericObject* CkxODB::InstantiateObject(const char* objectName, int flags, c
     data->valid = !found->invalid;
     state_->handedOut.reserve(state_->handedOut.size() + 1);
     auto* object = new CkxGenericObject(data.get(), state_);
-    data.release();
+    // The object owns its data from here on.
+    static_cast<void>(data.release());
     state_->handedOut.push_back(object);
     return standin::AnsweredObject(call, object, "CkxGenericObject");
 }
@@ -360,8 +360,9 @@ CStrList CkxSlot::List() const
 const char* CkxSlot::Text() const
 {
     const auto call = standin::EnterOperation("CkxSlot::Text", {});
-    return standin::Answered(
-        call, HoldsKind(value_, standin::Value::Kind::Text) ? value_->document->TextAt(value_->value->text.offset) : "");
+    return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::Text)
+                                       ? value_->document->TextAt(value_->value->text.offset)
+                                       : "");
 }
 
 double CkxSlot::Number() const

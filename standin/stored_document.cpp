@@ -89,9 +89,8 @@ bool StoredDocument::AddEntry(std::string_view key, const StoredValue& value)
     const auto objectNumber = static_cast<std::uint32_t>(objects_.size() - 1);
     const Object& object = objects_.back();
     const std::uint32_t hash = KeyHash(objectNumber, key);
-    const std::uint32_t found = entryIndex_.Find(hash, [&](std::uint32_t item) {
-        return item >= object.firstEntry && View(entries_[item].key) == key;
-    });
+    const std::uint32_t found = entryIndex_.Find(
+        hash, [&](std::uint32_t item) { return item >= object.firstEntry && View(entries_[item].key) == key; });
     if (found != NameIndex::kNone) {
         return false;
     }
@@ -103,8 +102,8 @@ bool StoredDocument::AddEntry(std::string_view key, const StoredValue& value)
 
 const StoredDocument::Object* StoredDocument::FindObject(std::string_view name) const
 {
-    const std::uint32_t found = objectIndex_.Find(
-        HashOf(name, 0), [&](std::uint32_t item) { return View(objects_[item].name) == name; });
+    const std::uint32_t found =
+        objectIndex_.Find(HashOf(name, 0), [&](std::uint32_t item) { return View(objects_[item].name) == name; });
     return found != NameIndex::kNone ? &objects_[found] : nullptr;
 }
 

@@ -135,8 +135,7 @@ CStrList::CStrList(const char* texts, unsigned int bytes, unsigned int count, un
     standin::NoteConstructed(standin::HostClass::StringList);
 }
 
-CStrList::CStrList(const CStrList& other)
-    : CDLList(other), texts_(nullptr), starts_(nullptr), bytes_(0), entryCount_(0)
+CStrList::CStrList(const CStrList& other) : CDLList(other), texts_(nullptr), starts_(nullptr), bytes_(0), entryCount_(0)
 {
     standin::EnterOperation("CStrList::CStrList", {standin::Argument::Object("CStrList")});
     CopyEntries(other.texts_, other.bytes_, other.entryCount_);
@@ -146,7 +145,8 @@ CStrList::CStrList(const CStrList& other)
 void CStrList::CopyEntries(const char* texts, unsigned int bytes, unsigned int count)
 {
     char* copy = static_cast<char*>(std::malloc(bytes == 0 ? 1u : bytes));
-    auto* starts = static_cast<unsigned int*>(std::malloc(count == 0 ? sizeof(unsigned int) : count * sizeof(unsigned int)));
+    auto* starts =
+        static_cast<unsigned int*>(std::malloc(count == 0 ? sizeof(unsigned int) : count * sizeof(unsigned int)));
     if (copy == nullptr || starts == nullptr) {
         std::free(copy);
         std::free(starts);

@@ -120,8 +120,7 @@ int CkxValueObject::GetValue(const char*, CkxSlot&)
     return 0;
 }
 
-CkxGenericObject::CkxGenericObject(const KxObjectData* data, KxDatabaseState* owner)
-    : data_(data), owner_(owner)
+CkxGenericObject::CkxGenericObject(const KxObjectData* data, KxDatabaseState* owner) : data_(data), owner_(owner)
 {
     msvcstandin::NoteConstructed(HostClass::GenericObject);
 }

@@ -136,8 +136,7 @@ CStrList::CStrList(const char* texts, unsigned int bytes, unsigned int count, un
     msvcstandin::NoteConstructed(HostClass::StringList);
 }
 
-CStrList::CStrList(const CStrList& other)
-    : CDLList(other), texts_(nullptr), starts_(nullptr), bytes_(0), entryCount_(0)
+CStrList::CStrList(const CStrList& other) : CDLList(other), texts_(nullptr), starts_(nullptr), bytes_(0), entryCount_(0)
 {
     EnterOperation("CStrList::CStrList(copy)");
     CopyEntries(other.texts_, other.bytes_, other.entryCount_);

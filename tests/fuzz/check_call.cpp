@@ -52,8 +52,11 @@ bool IsPriorTextPlusLines(std::string_view prior, std::string_view after, bool c
 
 CheckCall CallOf(const CheckCase& checkCase)
 {
-    CheckCall call{DocumentOf(checkCase), "", checkCase.type, checkCase.hasMessages, checkCase.priorText,
-                   checkCase.throwAtOperation};
+    CheckCall call{.document = DocumentOf(checkCase),
+                   .type = checkCase.type,
+                   .hasMessages = checkCase.hasMessages,
+                   .priorText = checkCase.priorText,
+                   .throwAtOperation = checkCase.throwAtOperation};
     if (checkCase.namesMissingFile) {
         call.databaseName = "/nonexistent/simreportcheck-fuzz/database.json";
         call.document.valid = false;

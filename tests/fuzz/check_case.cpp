@@ -102,9 +102,8 @@ std::vector<std::uint8_t> EncodeCheckCase(const CheckCase& checkCase)
             bytes[kKeyBitsAt + i / 8] |= static_cast<std::uint8_t>(1u << (i % 8));
         }
     }
-    bytes[kFaultAt] = checkCase.throwAtOperation == 0
-                          ? 0
-                          : static_cast<std::uint8_t>(checkCase.throwAtOperation + kFaultBase);
+    bytes[kFaultAt] =
+        checkCase.throwAtOperation == 0 ? 0 : static_cast<std::uint8_t>(checkCase.throwAtOperation + kFaultBase);
     bytes.insert(bytes.end(), checkCase.priorText.begin(), checkCase.priorText.end());
     return bytes;
 }

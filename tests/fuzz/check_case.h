@@ -28,14 +28,14 @@
 namespace fuzzcase {
 
 enum class DatabaseState : std::uint8_t {
-    ValidClosed,       // valid and closed; Open succeeds
+    ValidClosed,  // valid and closed; Open succeeds
     AlreadyOpen,
     OpenFails,
-    NotReady,          // open, but the readiness query answers 0
+    NotReady,  // open, but the readiness query answers 0
     Invalid,
-    ObjectMissing,     // no check-info object at all
-    ObjectInvalid,     // every check-info object's copy answers IsValid 0
-    ObjectUnavailable, // exists, yet InstantiateObject yields nothing
+    ObjectMissing,      // no check-info object at all
+    ObjectInvalid,      // every check-info object's copy answers IsValid 0
+    ObjectUnavailable,  // exists, yet InstantiateObject yields nothing
 };
 inline constexpr unsigned int kDatabaseStateCount = 8;
 
@@ -56,7 +56,7 @@ struct CheckCase {
     StreamsKind streams = StreamsKind::Absent;
     std::uint8_t listLength = 0;
     std::uint32_t hugeLength = 0;
-    std::vector<bool> keyPresent;  // one per kCaseKeys entry
+    std::vector<bool> keyPresent;       // one per kCaseKeys entry
     unsigned int throwAtOperation = 0;  // 0: no fault
     std::string priorText;
 

@@ -67,8 +67,9 @@ int main(int argc, char** argv)
         return WriteDictionary(argv[2], argv[3]);
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: fuzz_write_seeds OUTPUT_FOLDER [EXAMPLE.json ...]\n"
-                             "       fuzz_write_seeds --dictionary BASE.dict OUTPUT.dict\n");
+        std::fprintf(stderr,
+                     "usage: fuzz_write_seeds OUTPUT_FOLDER [EXAMPLE.json ...]\n"
+                     "       fuzz_write_seeds --dictionary BASE.dict OUTPUT.dict\n");
         return 2;
     }
     const std::filesystem::path output = argv[1];

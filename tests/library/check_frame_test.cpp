@@ -553,9 +553,9 @@ TEST_F(CheckFrameTest, TheCheckInfoObjectIsFoundInstantiatedAndCopiedOnce)
         CallsMatching(outcome.calls, {"CkxODB::", "CkxGenericObject::CkxGenericObject", "CkxGenericObject::IsValid"}),
         expected);
     // The copy is released before the slot, and nothing else of the host's.
-    EXPECT_EQ(CallsMatching(outcome.calls, {"CkxGenericObject::~", "CkxSlot::~", "CkxODB::~", "CkxString::~",
-                                            "CStrList::~"}),
-              (std::vector<std::string>{"CkxGenericObject::~CkxGenericObject()", "CkxSlot::~CkxSlot()"}));
+    EXPECT_EQ(
+        CallsMatching(outcome.calls, {"CkxGenericObject::~", "CkxSlot::~", "CkxODB::~", "CkxString::~", "CStrList::~"}),
+        (std::vector<std::string>{"CkxGenericObject::~CkxGenericObject()", "CkxSlot::~CkxSlot()"}));
 }
 
 }  // namespace

@@ -4,16 +4,16 @@
 // and host call exactly as a single thread does. Built with ThreadSanitizer
 // (the tsan preset), it also shows that no two threads touch the same memory
 // unguarded.
-#include "report_objects.h"
-#include "standin_fixture.h"
+#include "tests/library/report_objects.h"
+#include "tests/library/standin_fixture.h"
 
 #include "entry/check_sim_report.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
@@ -55,8 +55,7 @@ Outcome Check(const Target& target, int type, bool recorded)
             standin::StartRecording();
         }
         outcome.result = CheckSimReport(target.databaseId, name.empty() ? nullptr : name.data(),
-                                        static_cast<KX_SIMULATOR_TYPE>(type), &messages, outcome.warnings,
-                                        checkedType);
+                                        static_cast<KX_SIMULATOR_TYPE>(type), &messages, outcome.warnings, checkedType);
         if (recorded) {
             standin::StopRecording();
             for (const standin::HostCall& call : standin::RecordedCalls()) {
@@ -83,8 +82,8 @@ std::vector<standin::Document> OwnDocuments(int thread)
     };
     const std::vector<std::string> varnoKeys = {"VAPOR KMX", "TEMP", "LIQUID MUMX", "BLOCK INFO"};
     const std::vector<std::string> tesvanKeys = {"STREAM SUMMARY", "COMPONENT DATA"};
-    const std::string varnoKey = varnoKeys[thread % varnoKeys.size()];
-    const std::string tesvanKey = tesvanKeys[thread % tesvanKeys.size()];
+    const std::string& varnoKey = varnoKeys[thread % varnoKeys.size()];
+    const std::string& tesvanKey = tesvanKeys[thread % tesvanKeys.size()];
     return {
         CompleteDatabase(),
         changed([&](standin::Document& document) { document.objects[kVarnoObject].erase(varnoKey); }),
@@ -179,6 +178,7 @@ TEST_F(ConcurrentChecksTest, ThreadsCheckingAtOnceAnswerAsOneThreadAlone)
     std::vector<int> differences(kThreads, 0);
     std::vector<int> checks(kThreads, 0);
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int thread = 0; thread < kThreads; ++thread) {
         threads.emplace_back([&, thread] {
             const bool recorded = thread % 2 == 0;
@@ -221,6 +221,7 @@ TEST_F(ConcurrentChecksTest, EachThreadsFaultSwitchFailsOnlyItsOwnOperation)
     std::vector<unsigned long long> thrownAt(kThreads, 0);
     std::vector<int> differences(kThreads, 0);
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int thread = 0; thread < kThreads; ++thread) {
         threads.emplace_back([&, thread] {
             const unsigned long long failing = static_cast<unsigned long long>(thread) + 1;

@@ -105,15 +105,11 @@ protected:
         return path.string();
     }
 
-    std::string MissingFile() const
-    {
-        return (folder_ / "no-such-database.json").string();
-    }
+    std::string MissingFile() const { return (folder_ / "no-such-database.json").string(); }
 
 private:
     std::filesystem::path folder_;
 };
-
 
 TEST_F(EntryPointTest, WithoutDatabaseNameAndTextAnswersZeroAndDoesNothing)
 {
@@ -139,8 +135,15 @@ TEST_F(EntryPointTest, ANamedDatabaseWithoutTextStillDispatches)
         int warnings;
     };
     const NoTextCase cases[] = {
-        {1, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {0, 1, kWarningsBefore}, {2, 1, kWarningsBefore},
-        {6, 1, kWarningsBefore}, {7, 1, kWarningsBefore}, {8, 0, kWarningsBefore},
+        {1, 0, 0},
+        {3, 0, 0},
+        {4, 0, 0},
+        {5, 0, 0},
+        {0, 1, kWarningsBefore},
+        {2, 1, kWarningsBefore},
+        {6, 1, kWarningsBefore},
+        {7, 1, kWarningsBefore},
+        {8, 0, kWarningsBefore},
     };
     for (const NoTextCase& noText : cases) {
         SCOPED_TRACE(noText.type);
@@ -162,18 +165,10 @@ TEST_F(EntryPointTest, EachTypeReachesItsOwnCheckerOrNone)
         std::string text;
     };
     const std::vector<DispatchCase> cases = {
-        {0, 1, false, "", kEarlier},
-        {1, 1, true, kVarnoObject, ""},
-        {2, 1, false, "", kEarlier},
-        {3, 1, true, "", kEarlier},
-        {4, 1, true, kRundoObject, kEarlier},
-        {5, 1, true, kTesvanObject, kEarlier},
-        {6, 1, false, "", kEarlier},
-        {7, 1, false, "", kEarlier},
-        {8, 0, false, "", kEarlier},
-        {-1, 0, false, "", kEarlier},
-        {INT_MIN, 0, false, "", kEarlier},
-        {INT_MAX, 0, false, "", kEarlier},
+        {0, 1, false, "", kEarlier},  {1, 1, true, kVarnoObject, ""},       {2, 1, false, "", kEarlier},
+        {3, 1, true, "", kEarlier},   {4, 1, true, kRundoObject, kEarlier}, {5, 1, true, kTesvanObject, kEarlier},
+        {6, 1, false, "", kEarlier},  {7, 1, false, "", kEarlier},          {8, 0, false, "", kEarlier},
+        {-1, 0, false, "", kEarlier}, {INT_MIN, 0, false, "", kEarlier},    {INT_MAX, 0, false, "", kEarlier},
     };
     for (const DispatchCase& dispatch : cases) {
         SCOPED_TRACE(dispatch.type);
@@ -228,14 +223,33 @@ std::vector<LifeCycleCase> LifeCycleCases()
     const std::string close = "CkxODB::Close(0) -> 1";
     const std::string dtor = "CkxODB::~CkxODB()";
     return {
-        {"closed, opened here and closed again", closed, 3, 1, 0, kEarlier,
+        {"closed, opened here and closed again",
+         closed,
+         3,
+         1,
+         0,
+         kEarlier,
          {ctor, valid, isOpen, open, ready, close, dtor}},
         {"closed, checker fails, still closed again",
-         [](standin::Document& document) { document.objects.erase(kVarnoObject); }, 1, 0, 0, "",
+         [](standin::Document& document) { document.objects.erase(kVarnoObject); },
+         1,
+         0,
+         0,
+         "",
          {ctor, valid, isOpen, open, ready, "CkxODB::ObjectExists(" + Quoted(kVarnoObject) + ") -> 0", close, dtor}},
-        {"closed, opened, not ready", [](standin::Document& document) { document.ready = false; }, 5, 0, 0,
-         kEarlier, {ctor, valid, isOpen, open, notReady, close, dtor}},
-        {"closed, unknown type: opened and closed all the same", closed, 8, 0, kWarningsBefore, kEarlier,
+        {"closed, opened, not ready",
+         [](standin::Document& document) { document.ready = false; },
+         5,
+         0,
+         0,
+         kEarlier,
+         {ctor, valid, isOpen, open, notReady, close, dtor}},
+        {"closed, unknown type: opened and closed all the same",
+         closed,
+         8,
+         0,
+         kWarningsBefore,
+         kEarlier,
          {ctor, valid, isOpen, open, close, dtor}},
         {"already open, left open", alreadyOpen, 3, 1, 0, kEarlier, {ctor, valid, isOpenAlready, ready, dtor}},
         {"already open, checker fails, left open",
@@ -243,20 +257,53 @@ std::vector<LifeCycleCase> LifeCycleCases()
              document.open = true;
              document.objects[kTesvanObject].erase("STREAM SUMMARY");
          },
-         5, 0, 1, kEarlier + reportfacts::LinesOf(reportfacts::kTesvan, {"STREAM SUMMARY"}),
+         5,
+         0,
+         1,
+         kEarlier + reportfacts::LinesOf(reportfacts::kTesvan, {"STREAM SUMMARY"}),
          {ctor, valid, isOpenAlready, ready, "CkxODB::ObjectExists(" + Quoted(kTesvanObject) + ") -> 1",
           "CkxODB::InstantiateObject(" + Quoted(kTesvanObject) + ", 0, null) -> <CkxGenericObject>", dtor}},
-        {"already open, unchecked type", alreadyOpen, 6, 1, kWarningsBefore, kEarlier,
+        {"already open, unchecked type",
+         alreadyOpen,
+         6,
+         1,
+         kWarningsBefore,
+         kEarlier,
          {ctor, valid, isOpenAlready, dtor}},
-        {"open fails, the checker runs and fails", opensNot, 3, 0, 0, kEarlier,
+        {"open fails, the checker runs and fails",
+         opensNot,
+         3,
+         0,
+         0,
+         kEarlier,
          {ctor, valid, isOpen, openFails, notReady, dtor}},
-        {"open fails, varno empties the text and fails", opensNot, 1, 0, 0, "",
+        {"open fails, varno empties the text and fails",
+         opensNot,
+         1,
+         0,
+         0,
+         "",
          {ctor, valid, isOpen, openFails, notReady, dtor}},
-        {"open fails, unchecked type passes", opensNot, 0, 1, kWarningsBefore, kEarlier,
+        {"open fails, unchecked type passes",
+         opensNot,
+         0,
+         1,
+         kWarningsBefore,
+         kEarlier,
          {ctor, valid, isOpen, openFails, dtor}},
-        {"invalid, type with a checker: no checker", invalid, 3, 0, kWarningsBefore, kEarlier,
+        {"invalid, type with a checker: no checker",
+         invalid,
+         3,
+         0,
+         kWarningsBefore,
+         kEarlier,
          {ctor, invalidAnswer, dtor}},
-        {"invalid, varno not run: text untouched", invalid, 1, 0, kWarningsBefore, kEarlier,
+        {"invalid, varno not run: text untouched",
+         invalid,
+         1,
+         0,
+         kWarningsBefore,
+         kEarlier,
          {ctor, invalidAnswer, dtor}},
         {"invalid, rundo not run", invalid, 4, 0, kWarningsBefore, kEarlier, {ctor, invalidAnswer, dtor}},
         {"invalid, unchecked type passes", invalid, 2, 1, kWarningsBefore, kEarlier, {ctor, invalidAnswer, dtor}},
@@ -299,8 +346,8 @@ TEST_F(EntryPointTest, HandsDatabaseIdAndNameToTheDatabaseUnchanged)
     EXPECT_EQ(warned.warnings, 1);
     const CallOutcome unknown = Call(13, nullptr, 1);
     EXPECT_EQ(unknown.result, 0);
-    EXPECT_EQ(DatabaseCalls(unknown), (std::vector<std::string>{"CkxODB::CkxODB(13, null, 0)",
-                                                                "CkxODB::IsValid() -> 0", "CkxODB::~CkxODB()"}));
+    EXPECT_EQ(DatabaseCalls(unknown),
+              (std::vector<std::string>{"CkxODB::CkxODB(13, null, 0)", "CkxODB::IsValid() -> 0", "CkxODB::~CkxODB()"}));
     EXPECT_EQ(CallsMatching(complete.calls, {"CkxODB::CkxODB"}),
               std::vector<std::string>{"CkxODB::CkxODB(4294967295, null, 0)"});
 
@@ -308,7 +355,8 @@ TEST_F(EntryPointTest, HandsDatabaseIdAndNameToTheDatabaseUnchanged)
     const std::string path = WriteDatabaseFile("without-conductivity", JsonOf(withoutConductivity));
     const CallOutcome named = Call(0xFFFFFFFFu, &path, 1);
     EXPECT_EQ(named.warnings, 1);
-    EXPECT_EQ(CallsMatching(named.calls, {"CkxODB::CkxODB"}), std::vector<std::string>{"CkxODB::CkxODB(4294967295, " + Quoted(path) + ", 0)"});
+    EXPECT_EQ(CallsMatching(named.calls, {"CkxODB::CkxODB"}),
+              std::vector<std::string>{"CkxODB::CkxODB(4294967295, " + Quoted(path) + ", 0)"});
     for (const std::string content : {"{\"valid\": \"yes\"}", "not a document"}) {
         SCOPED_TRACE(content);
         const std::string broken = WriteDatabaseFile("broken", content);
@@ -342,26 +390,60 @@ std::vector<EndToEndCase> EndToEndCases()
     using reportfacts::WidthLine;
     return {
         {"varno complete", 1, kVarnoObject, {}, 1, 0, ""},
-        {"varno without vapor thermal conductivity", 1, kVarnoObject, {"VAPOR KMX"}, 1, 1,
+        {"varno without vapor thermal conductivity",
+         1,
+         kVarnoObject,
+         {"VAPOR KMX"},
+         1,
+         1,
          LinesOf(kVarno, {"VAPOR KMX"})},
-        {"varno without flowsheet, six streams", 1, kVarnoObject, {"FLOWSHEET SECTION"}, 0, 0,
-         LinesOf(kVarno, {"FLOWSHEET SECTION"}) + WidthLine(5), 6},
+        {"varno without flowsheet, six streams",
+         1,
+         kVarnoObject,
+         {"FLOWSHEET SECTION"},
+         0,
+         0,
+         LinesOf(kVarno, {"FLOWSHEET SECTION"}) + WidthLine(5),
+         6},
         {"varno without its object", 1, kVarnoObject, {}, 0, 0, "", -1},
         {"dorvik without any object", 3, kDorvikObject, {}, 1, 0, kEarlier, -1},
         {"rundo complete", 4, kRundoObject, {}, 1, 0, kEarlier},
-        {"rundo without version keys: only the message tells", 4, kRundoObject, {"RUNDO BUILD NUMBER"}, 0, 0,
+        {"rundo without version keys: only the message tells",
+         4,
+         kRundoObject,
+         {"RUNDO BUILD NUMBER"},
+         0,
+         0,
          kEarlier + LinesOf(kRundo, {"RUNDO BUILD NUMBER"})},
-        {"rundo without component mass fractions", 4, kRundoObject, {"COMPONENT MASS FRAC"}, 1, 0,
+        {"rundo without component mass fractions",
+         4,
+         kRundoObject,
+         {"COMPONENT MASS FRAC"},
+         1,
+         0,
          kEarlier + LinesOf(kRundo, {"COMPONENT MASS FRAC"})},
-        {"rundo with five streams", 4, kRundoObject, {}, 0, 0,
-         kEarlier + WidthLine(4), 5},
+        {"rundo with five streams", 4, kRundoObject, {}, 0, 0, kEarlier + WidthLine(4), 5},
         {"tesvan complete", 5, kTesvanObject, {}, 1, 0, kEarlier},
-        {"tesvan without component data and weight rates", 5, kTesvanObject, {"COMPONENT DATA", "WEIGHT RATES"}, 1,
+        {"tesvan without component data and weight rates",
+         5,
+         kTesvanObject,
+         {"COMPONENT DATA", "WEIGHT RATES"},
+         1,
          1,
          kEarlier + LinesOf(kTesvan, {"COMPONENT DATA", "WEIGHT RATES"})},
-        {"tesvan without stream summary", 5, kTesvanObject, {"STREAM SUMMARY"}, 0, 1,
+        {"tesvan without stream summary",
+         5,
+         kTesvanObject,
+         {"STREAM SUMMARY"},
+         0,
+         1,
          kEarlier + LinesOf(kTesvan, {"STREAM SUMMARY"})},
-        {"tesvan without output index", 5, kTesvanObject, {"OUTPUT INDEX CHECK", "STREAM SUMMARY"}, 0, 0,
+        {"tesvan without output index",
+         5,
+         kTesvanObject,
+         {"OUTPUT INDEX CHECK", "STREAM SUMMARY"},
+         0,
+         0,
          LinesOf(kTesvan, {"OUTPUT INDEX CHECK"})},
     };
 }

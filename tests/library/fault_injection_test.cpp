@@ -176,9 +176,8 @@ bool IsDestructor(const standin::HostCall& call)
 
 unsigned long long OperationsIn(const std::vector<standin::HostCall>& calls)
 {
-    return static_cast<unsigned long long>(std::count_if(calls.begin(), calls.end(), [](const standin::HostCall& call) {
-        return !IsDestructor(call);
-    }));
+    return static_cast<unsigned long long>(
+        std::count_if(calls.begin(), calls.end(), [](const standin::HostCall& call) { return !IsDestructor(call); }));
 }
 
 // The record after the `number`-th operation; destructors are recorded but
@@ -209,8 +208,7 @@ TEST_F(FaultInjectionTest, AFailingHostOperationLeavesNothingBehind)
         EXPECT_EQ(OperationsIn(clean.calls), clean.operations) << "the record and the operation count disagree";
 
         for (unsigned long long failing = 1; failing <= clean.operations; ++failing) {
-            SCOPED_TRACE("operation " + std::to_string(failing) + " of " + std::to_string(clean.operations) +
-                         " fails");
+            SCOPED_TRACE("operation " + std::to_string(failing) + " of " + std::to_string(clean.operations) + " fails");
             const Attempt attempt = Attempted(scenario, failing);
             EXPECT_TRUE(attempt.threw);
             EXPECT_EQ(attempt.thrownAt, failing);

@@ -2,7 +2,7 @@
 // times: every object and key a document holds is found, through the host
 // operations, and nothing else is; and a document held under a name is the
 // database of that name, without a file.
-#include "standin_fixture.h"
+#include "tests/library/standin_fixture.h"
 
 #include <string>
 

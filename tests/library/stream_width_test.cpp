@@ -105,7 +105,8 @@ std::vector<WidthCase> WidthCases()
         {"3 under INT_MIN", Streams(3), INT_MIN, 1, reportfacts::WidthLineReading("-2147483648")},
 
         {"INT_MAX entries under INT_MAX", Value::OfListLength(0x7FFFFFFFu), INT_MAX, 0, ""},
-        {"2^31 entries under INT_MAX", Value::OfListLength(0x80000000u), INT_MAX, 1, reportfacts::WidthLineReading("2147483647")},
+        {"2^31 entries under INT_MAX", Value::OfListLength(0x80000000u), INT_MAX, 1,
+         reportfacts::WidthLineReading("2147483647")},
         {"2^31 entries under 5", Value::OfListLength(0x80000000u), 5, 1, reportfacts::WidthLineReading("5")},
         {"2^32-1 entries under 5", Value::OfListLength(0xFFFFFFFFu), 5, 1, reportfacts::WidthLineReading("5")},
         {"2^32-1 entries under -1", Value::OfListLength(0xFFFFFFFFu), -1, 1, reportfacts::WidthLineReading("-1")},
@@ -132,9 +133,10 @@ TEST_F(StreamWidthTest, AsksTheSlotOnlyWhatItNeeds)
     };
     const std::vector<QueryCase> cases = {
         {"text", Value::OfText("FEED"), 5, {"CkxSlot::Clear()", "CkxSlot::IsText() -> 1"}},
-        {"number", Value::OfNumber(2), 5,
-         {"CkxSlot::Clear()", "CkxSlot::IsText() -> 0", "CkxSlot::IsNumber() -> 1"}},
-        {"text under 0", Value::OfText("FEED"), 0,
+        {"number", Value::OfNumber(2), 5, {"CkxSlot::Clear()", "CkxSlot::IsText() -> 0", "CkxSlot::IsNumber() -> 1"}},
+        {"text under 0",
+         Value::OfText("FEED"),
+         0,
          {"CkxSlot::Clear()", "CkxSlot::IsText() -> 1", "CkxSlot::IsList() -> 0"}},
         {"list",
          Streams(2),
@@ -148,7 +150,8 @@ TEST_F(StreamWidthTest, AsksTheSlotOnlyWhatItNeeds)
         EXPECT_EQ(CallsMatching(outcome.calls, {"CkxSlot::Clear", "CkxSlot::Is", "CkxSlot::List", "CDLList::"}),
                   query.queries);
         // Through the object's own GetValue, not the base class's.
-        EXPECT_EQ(CallsMatching(outcome.calls, {"Ckx", "CDL"}).at(2), "CkxGenericObject::GetValue(\"STREAMS\", <CkxSlot>) -> 1");
+        EXPECT_EQ(CallsMatching(outcome.calls, {"Ckx", "CDL"}).at(2),
+                  "CkxGenericObject::GetValue(\"STREAMS\", <CkxSlot>) -> 1");
     }
 }
 

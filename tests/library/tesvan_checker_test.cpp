@@ -39,10 +39,12 @@ TEST_F(TesvanCheckerTest, StopsAtAMissingOutputIndexAndOtherwiseAppends)
         {"every key present", {}, 0, 0, kEarlier},
         {"output index absent, the rest present", {"OUTPUT INDEX CHECK"}, 1, 0, stopLine, {"OUTPUT INDEX CHECK"}},
         {"output index absent, the rest absent too", kEveryLookup, 1, 0, stopLine, {"OUTPUT INDEX CHECK"}},
-        {"component data and weight rates absent", {"COMPONENT DATA", "WEIGHT RATES"}, 0, 1,
+        {"component data and weight rates absent",
+         {"COMPONENT DATA", "WEIGHT RATES"},
+         0,
+         1,
          kEarlier + Lines({"COMPONENT DATA", "WEIGHT RATES"})},
-        {"stream summary absent: fatal and a warning", {"STREAM SUMMARY"}, 1, 1,
-         kEarlier + Lines({"STREAM SUMMARY"})},
+        {"stream summary absent: fatal and a warning", {"STREAM SUMMARY"}, 1, 1, kEarlier + Lines({"STREAM SUMMARY"})},
         {"everything after the output index absent", afterStop, 1, 1, kEarlier + Lines(afterStop)},
     };
     for (const TesvanCase& tesvan : cases) {

@@ -2,8 +2,8 @@
 // calls it: every example case against what the native library answered,
 // every host operation of every case made to fail in turn, and the call
 // without a database name or text.
-#include "example_cases.h"
-#include "print.h"
+#include "tests/msvc/example_cases.h"
+#include "tests/msvc/print.h"
 
 #include "entry/check_sim_report.h"
 #include "host/text.h"
@@ -37,8 +37,8 @@ Answer Call(const ExampleCase& test, CkxString* messages)
 {
     int warnings = 0;
     auto checkedType = static_cast<KX_SIMULATOR_TYPE>(kUnwrittenType);
-    const int result = CheckSimReport(kDatabaseId, nullptr, static_cast<KX_SIMULATOR_TYPE>(test.type),
-                                      messages, warnings, checkedType);
+    const int result = CheckSimReport(kDatabaseId, nullptr, static_cast<KX_SIMULATOR_TYPE>(test.type), messages,
+                                      warnings, checkedType);
     return {result, warnings, static_cast<int>(checkedType)};
 }
 
@@ -153,12 +153,12 @@ void CheckAbsentArguments()
     for (const int type : kTypes) {
         int warnings = kUntouchedWarnings;
         auto checkedType = static_cast<KX_SIMULATOR_TYPE>(kUnwrittenType);
-        const int result = CheckSimReport(kDatabaseId, nullptr, static_cast<KX_SIMULATOR_TYPE>(type), nullptr,
-                                          warnings, checkedType);
+        const int result =
+            CheckSimReport(kDatabaseId, nullptr, static_cast<KX_SIMULATOR_TYPE>(type), nullptr, warnings, checkedType);
         if (result != 0 || warnings != kUntouchedWarnings || checkedType != kUnwrittenType) {
             ++failures;
-            Print("FAIL no name and no text, type %d: answered %d, warnings %d, checked type %d\n", type,
-                  result, warnings, static_cast<int>(checkedType));
+            Print("FAIL no name and no text, type %d: answered %d, warnings %d, checked type %d\n", type, result,
+                  warnings, static_cast<int>(checkedType));
         }
     }
     if (msvcstandin::OperationsSoFar() != 0) {

@@ -32,7 +32,8 @@ pdb=$work/debug/bin/simreportcheck.pdb
 if [ ! -f "$pdb" ]; then
     fail "component debug: no bin/simreportcheck.pdb"
 else
-    if "$objdump" -h "$dll" | grep -q ' \.debug'; then
+    sections=$("$objdump" -h "$dll")
+    if grep -q ' \.debug' <<<"$sections"; then
         fail "$dll carries debug sections"
     fi
     record=$("$readobj" --coff-debug-directory "$dll")
@@ -52,10 +53,11 @@ else
         [ "$dll_pdb_name" = "simreportcheck.pdb" ] ||
             fail "$dll names its PDB as '$dll_pdb_name', not by its file name"
     fi
-    "$pdbutil" dump --publics "$pdb" | grep -q '?CheckSimReport@@' ||
-        fail "$pdb: no symbol for CheckSimReport"
-    "$pdbutil" dump --modules "$pdb" | grep -q 'check_sim_report.cpp' ||
-        fail "$pdb: no module for entry/check_sim_report.cpp"
+    # Read whole first: grep -q leaving early would break the pipe.
+    publics=$("$pdbutil" dump --publics "$pdb")
+    modules=$("$pdbutil" dump --modules "$pdb")
+    grep -q '?CheckSimReport@@' <<<"$publics" || fail "$pdb: no symbol for CheckSimReport"
+    grep -q 'check_sim_report.cpp' <<<"$modules" || fail "$pdb: no module for entry/check_sim_report.cpp"
 fi
 [ "$failed" -eq 0 ] || exit 1
 echo "default install: $(cd "$work/default" && find . -type f | sort | tr '\n' ' ')"

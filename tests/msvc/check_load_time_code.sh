@@ -19,7 +19,9 @@ for object in "$@"; do
         failed=1
     fi
 done
-if "$objdump" -h "$dll" | awk '$1 ~ /^[0-9]+$/ {print $2}' | grep -E '^(\.CRT|\.tls)' >&2; then
+dll_sections=$("$objdump" -h "$dll" | awk '$1 ~ /^[0-9]+$/ {print $2}')
+[ -n "$dll_sections" ] || { echo "$dll: no sections read" >&2; exit 1; }
+if grep -E '^(\.CRT|\.tls)' <<<"$dll_sections" >&2; then
     echo "$dll: has sections that run code at load (above)" >&2
     failed=1
 fi

@@ -1,4 +1,4 @@
-#include "print.h"
+#include "tests/msvc/print.h"
 
 #include <stdarg.h>
 
@@ -6,8 +6,8 @@ struct RuntimeFile;
 
 extern "C" {
 RuntimeFile* __acrt_iob_func(unsigned int index);
-int __stdio_common_vfprintf(unsigned long long options, RuntimeFile* stream, const char* format,
-                            void* locale, va_list arguments);
+int __stdio_common_vfprintf(unsigned long long options, RuntimeFile* stream, const char* format, void* locale,
+                            va_list arguments);
 int fflush(RuntimeFile* stream);
 }
 

@@ -1,7 +1,7 @@
 // Reads back the version resource of MSVC-ABI DLLs with the Windows version
 // API: the fixed file and product version, and the product and file names.
 // Usage: version_check MAJOR MINOR PATCH PRODUCT FILE...
-#include "print.h"
+#include "tests/msvc/print.h"
 
 #include "standin/msvc/c_runtime.h"
 

@@ -6,7 +6,7 @@
 #define SIMREPORTCHECK_GTEST_NOTIFICATION_H
 
 #ifdef __cplusplus
-#include <atomic>
+#  include <atomic>
 
 namespace testing {
 namespace internal {
@@ -31,7 +31,7 @@ private:
 }  // namespace internal
 }  // namespace testing
 
-#define GTEST_HAS_NOTIFICATION_ 1
+#  define GTEST_HAS_NOTIFICATION_ 1
 #endif
 
 #endif

@@ -33,8 +33,8 @@ const KeyFact& FactOf(const ReportFacts& report, std::string_view key)
             return fact;
         }
     }
-    std::fprintf(stderr, "report_facts: the %s report has no key \"%.*s\"\n", report.word,
-                 static_cast<int>(key.size()), key.data());
+    std::fprintf(stderr, "report_facts: the %s report has no key \"%.*s\"\n", report.word, static_cast<int>(key.size()),
+                 key.data());
     std::abort();
 }
 

@@ -68,9 +68,12 @@ inline constexpr const char* kEquipmentMissing = "No equipment present in report
 inline constexpr const char* kComponentsMissing = "Component information missing from report.\n";
 
 inline constexpr KeyFact kVarnoKeys[] = {
-    {.key = "FLOWSHEET SECTION", .message = "Flowsheet section missing from report.\n", .fatal = true,
+    {.key = "FLOWSHEET SECTION",
+     .message = "Flowsheet section missing from report.\n",
+     .fatal = true,
      .replaces = true},
-    {.key = "PHYSICAL PROPERTIES SECTION", .message = "Physical property section missing from report.\n",
+    {.key = "PHYSICAL PROPERTIES SECTION",
+     .message = "Physical property section missing from report.\n",
      .warns = true},
     {.key = "PHYSICAL PROPERTIES COMPONENTS", .message = kComponentsMissing, .warns = true, .depth = 1},
     {.key = "BLOCK INFO", .message = kEquipmentMissing, .fatal = true},
@@ -82,28 +85,36 @@ inline constexpr KeyFact kVarnoKeys[] = {
     {.key = "MASSVFRA", .message = "Total stream vapor mass fraction missing.\n", .fatal = true, .depth = 1},
     {.key = "MASSSFRA", .message = "Total stream solid mass fraction missing.\n", .fatal = true, .depth = 1},
     {.key = "TOTAL VOLFLMX", .message = "Total volumetric flow missing.\n", .fatal = true, .depth = 1},
-    {.key = "MIXED SUBSTREAM PROPERTIES", .message = "No mixed substream properties information.\n",
-     .fatal = true},
-    {.key = "VAPOR PHASE", .message = "No vapor phase specific information present.\n", .warns = true,
-     .depth = 1},
+    {.key = "MIXED SUBSTREAM PROPERTIES", .message = "No mixed substream properties information.\n", .fatal = true},
+    {.key = "VAPOR PHASE", .message = "No vapor phase specific information present.\n", .warns = true, .depth = 1},
     {.key = "VAPOR MWMX", .message = "Vapor phase molecular weight missing.\n", .warns = true, .depth = 2},
-    {.key = "VAPOR CPMX", .message = "Vapor specific heat capacity missing.  Value will be estimated.\n",
-     .warns = true, .depth = 2},
-    {.key = "VAPOR KMX", .message = "Vapor thermal conductivity missing.  Value will be estimated.\n",
-     .warns = true, .depth = 2},
-    {.key = "VAPOR MUMX", .message = "Vapor viscosity missing.  Value will be estimated.\n", .warns = true,
+    {.key = "VAPOR CPMX",
+     .message = "Vapor specific heat capacity missing.  Value will be estimated.\n",
+     .warns = true,
      .depth = 2},
-    {.key = "LIQUID PHASE", .message = "No liquid phase specific information present.\n", .fatal = true,
-     .depth = 1},
+    {.key = "VAPOR KMX",
+     .message = "Vapor thermal conductivity missing.  Value will be estimated.\n",
+     .warns = true,
+     .depth = 2},
+    {.key = "VAPOR MUMX", .message = "Vapor viscosity missing.  Value will be estimated.\n", .warns = true, .depth = 2},
+    {.key = "LIQUID PHASE", .message = "No liquid phase specific information present.\n", .fatal = true, .depth = 1},
     {.key = "LIQUID VOLFLMX", .message = "No liquid phase volumetric flow rate.\n", .fatal = true, .depth = 2},
     {.key = "LIQUID MWMX", .message = "Liquid phase molecular weight missing.\n", .warns = true, .depth = 2},
-    {.key = "LIQUID CPMX", .message = "Liquid specific heat capacity missing.  Value will be estimated.\n",
-     .warns = true, .depth = 2},
-    {.key = "LIQUID MUMX", .message = "Liquid viscosity missing.  Value will be estimated.\n", .warns = true,
+    {.key = "LIQUID CPMX",
+     .message = "Liquid specific heat capacity missing.  Value will be estimated.\n",
+     .warns = true,
      .depth = 2},
-    {.key = "LIQUID KMX", .message = "Liquid thermal conductivity missing.  Value will be estimated.\n",
-     .warns = true, .depth = 2},
-    {.key = "LIQUID SIGMAMX", .message = "Surface tension missing.  Value will be estimated.\n", .warns = true,
+    {.key = "LIQUID MUMX",
+     .message = "Liquid viscosity missing.  Value will be estimated.\n",
+     .warns = true,
+     .depth = 2},
+    {.key = "LIQUID KMX",
+     .message = "Liquid thermal conductivity missing.  Value will be estimated.\n",
+     .warns = true,
+     .depth = 2},
+    {.key = "LIQUID SIGMAMX",
+     .message = "Surface tension missing.  Value will be estimated.\n",
+     .warns = true,
      .depth = 2},
 };
 
@@ -117,15 +128,23 @@ inline constexpr KeyFact kRundoBuildKeys[] = {
     {.key = "VAPOR CHECK", .message = "No stream vapor properties.\n", .fatal = true},
     {.key = "VAPOR VISCOSITY", .message = "Vapor viscosity missing for streams.\n", .depth = 1},
     {.key = "LIGHT LIQUID CHECK", .message = "No stream light liquid properties.\n", .fatal = true},
-    {.key = "LIGHT LIQUID VISCOSITY", .message = "Light liquid viscosity missing for streams.\n", .fatal = true,
+    {.key = "LIGHT LIQUID VISCOSITY",
+     .message = "Light liquid viscosity missing for streams.\n",
+     .fatal = true,
      .depth = 1},
-    {.key = "LIGHT LIQUID SURFACE TENSION", .message = "Light liquid surface tension missing for streams.\n",
-     .fatal = true, .depth = 1},
+    {.key = "LIGHT LIQUID SURFACE TENSION",
+     .message = "Light liquid surface tension missing for streams.\n",
+     .fatal = true,
+     .depth = 1},
     {.key = "HEAVY LIQUID CHECK", .message = "No stream heavy liquid properties.\n", .fatal = true},
-    {.key = "HEAVY LIQUID VISCOSITY", .message = "Heavy liquid viscosity missing for streams.\n", .fatal = true,
+    {.key = "HEAVY LIQUID VISCOSITY",
+     .message = "Heavy liquid viscosity missing for streams.\n",
+     .fatal = true,
      .depth = 1},
-    {.key = "HEAVY LIQUID SURFACE TENSION", .message = "Heavy liquid surface tension missing for streams.\n",
-     .fatal = true, .depth = 1},
+    {.key = "HEAVY LIQUID SURFACE TENSION",
+     .message = "Heavy liquid surface tension missing for streams.\n",
+     .fatal = true,
+     .depth = 1},
 };
 
 template <std::size_t count>
@@ -138,10 +157,12 @@ constexpr std::array<KeyFact, count + 1> AfterVersion(KeyFact version, const Key
     return keys;
 }
 
-inline constexpr auto kRundoKeys = AfterVersion(
-    {.key = "RUNDO BUILD NUMBER", .message = kWrongSimulator, .fatal = true, .wrongType = true,
-     .orKey = "RUNDO VERSION"},
-    kRundoBuildKeys);
+inline constexpr auto kRundoKeys = AfterVersion({.key = "RUNDO BUILD NUMBER",
+                                                 .message = kWrongSimulator,
+                                                 .fatal = true,
+                                                 .wrongType = true,
+                                                 .orKey = "RUNDO VERSION"},
+                                                kRundoBuildKeys);
 inline constexpr auto kPelgoKeys = AfterVersion(
     {.key = "PELGO VERSION", .message = kWrongSimulator, .fatal = true, .wrongType = true}, kRundoBuildKeys);
 
@@ -159,7 +180,9 @@ inline constexpr KeyFact kDorvikItemKeys[] = {
     {.key = "COMPONENT NAME", .message = kComponentsMissing, .warns = true},
     {.key = "EQUIPMENT NAME", .message = kEquipmentMissing, .fatal = true},
     kStreamsRow,
-    {.key = "FLOW UNITS", .message = "Component flowrates not present in report.\n", .warns = true,
+    {.key = "FLOW UNITS",
+     .message = "Component flowrates not present in report.\n",
+     .warns = true,
      .completeText = "kg/h"},
     {.key = "DISTIL PRESENT"},
     {.key = "MOLE PROFILE", .depth = 1, .outOfComplete = true},
@@ -170,11 +193,12 @@ inline constexpr ValueFact kDorvikUnitsNotText = {.message = "Component flowrate
 inline constexpr const char* kDorvikMolarNeedles[] = {"mol", "Mol", "MOL"};
 inline constexpr ValueFact kDorvikMolarUnits = {.message = "Component flowrates are molar, not mass bassed.\n",
                                                 .warns = true};
-inline constexpr ValueFact kDorvikMolarProfileOnly = {
-    .message = "Distillation Profile in molar basis and not mass.\n", .fatal = true};
+inline constexpr ValueFact kDorvikMolarProfileOnly = {.message = "Distillation Profile in molar basis and not mass.\n",
+                                                      .fatal = true};
 inline constexpr ValueFact kDorvikBothProfiles = {
-    .message = "Molar and Mass based distillation profiles present.\n Please only use mass basis distillation "
-               "profile\n",
+    .message =
+        "Molar and Mass based distillation profiles present.\n Please only use mass basis distillation "
+        "profile\n",
     .warns = true};
 
 inline constexpr ReportFacts kVarno = {.word = "varno",
@@ -193,7 +217,7 @@ inline constexpr ReportFacts kDorvik = {.word = "dorvik", .objectName = "__initi
 inline constexpr ReportFacts kDorvikItems = {
     .word = "dorvik", .objectName = kDorvik.objectName, .keys = kDorvikItemKeys, .streamLimit = 5};
 
-// The reports that CheckSimReport checks, by their type values.
+// The reports that CheckSimReport checks, in the order of their type values.
 inline constexpr const ReportFacts* kCheckedReports[] = {&kVarno, &kDorvik, &kRundo, &kTesvan};
 
 // "Width of stream report section greater than 5 streams.\n" for 5.

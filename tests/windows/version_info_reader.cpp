@@ -27,8 +27,7 @@ bool ReadString(const std::vector<char>& info, const char* field, std::string& v
     const std::string path = std::string("\\StringFileInfo\\040904B0\\") + field;
     char* text = nullptr;
     UINT length = 0;
-    if (!VerQueryValueA(info.data(), path.c_str(), reinterpret_cast<void**>(&text), &length) ||
-        text == nullptr) {
+    if (!VerQueryValueA(info.data(), path.c_str(), reinterpret_cast<void**>(&text), &length) || text == nullptr) {
         return false;
     }
     value.assign(text);
@@ -36,8 +35,8 @@ bool ReadString(const std::vector<char>& info, const char* field, std::string& v
 }
 
 // Prints what is wrong with one file's resource; answers whether all is well.
-bool CheckFile(const std::string& path, const std::string& name, const std::string& version,
-               const std::string& product, const unsigned (&parts)[3])
+bool CheckFile(const std::string& path, const std::string& name, const std::string& version, const std::string& product,
+               const unsigned (&parts)[3])
 {
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
@@ -72,11 +71,8 @@ bool CheckFile(const std::string& path, const std::string& name, const std::stri
         std::string value;  // empty: any text but an empty one
     };
     const Expected fields[] = {
-        {"FileVersion", version},
-        {"ProductVersion", version},
-        {"ProductName", product},
-        {"OriginalFilename", name},
-        {"FileDescription", ""},
+        {"FileVersion", version},   {"ProductVersion", version}, {"ProductName", product},
+        {"OriginalFilename", name}, {"FileDescription", ""},
     };
     for (const Expected& expected : fields) {
         std::string value;
@@ -91,8 +87,7 @@ bool CheckFile(const std::string& path, const std::string& name, const std::stri
     if (ok) {
         std::string description;
         ReadString(info, "FileDescription", description);
-        std::printf("%s: %s %s, %s\n", name.c_str(), product.c_str(), version.c_str(),
-                    description.c_str());
+        std::printf("%s: %s %s, %s\n", name.c_str(), product.c_str(), version.c_str(), description.c_str());
     }
     return ok;
 }
@@ -110,8 +105,7 @@ int main(int argc, char** argv)
     const std::string folder = argv[3];
     unsigned parts[3] = {};
     if (std::sscanf(version.c_str(), "%u.%u.%u", &parts[0], &parts[1], &parts[2]) != 3) {
-        std::fprintf(stderr, "version_info_reader: VERSION \"%s\" is not major.minor.patch\n",
-                     version.c_str());
+        std::fprintf(stderr, "version_info_reader: VERSION \"%s\" is not major.minor.patch\n", version.c_str());
         return 2;
     }
 

@@ -55,8 +55,8 @@ std::optional<int> ParseType(std::string_view text)
         return std::nullopt;
     }
     // Magnitude of INT_MIN: the largest that a negative TYPE may reach.
-    const std::int64_t limit = negative ? -static_cast<std::int64_t>(std::numeric_limits<int>::min())
-                                        : std::numeric_limits<int>::max();
+    const std::int64_t limit =
+        negative ? -static_cast<std::int64_t>(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
     std::int64_t magnitude = 0;
     for (const char digit : digits) {
         if (digit < '0' || digit > '9') {

@@ -136,7 +136,7 @@ int Run(const std::vector<std::string>& words)
     try {
         LoadForTheCall(arguments.database);
     } catch (const standin::DocumentError& error) {
-        return Refuse(arguments.database + ": " + error.what());
+        return Refuse(ShortName(arguments.database) + ": " + error.what());
     }
     const CheckOutcome outcome = RunCheck(arguments);
     standin::ReleaseDatabase(arguments.database);

@@ -47,6 +47,19 @@ std::string FormatJson(const CheckOutcome& outcome)
     return json + "}\n";
 }
 
+std::string ShortName(const std::string& name)
+{
+    constexpr std::size_t kMaxCodePoints = 200;
+    std::size_t points = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        // Each code point starts with a byte that is not a continuation byte.
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && ++points > kMaxCodePoints) {
+            return name.substr(0, i) + "...";
+        }
+    }
+    return name;
+}
+
 std::string OneLine(const std::string& text)
 {
     std::string line;

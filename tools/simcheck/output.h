@@ -23,6 +23,10 @@ std::string FormatPlain(const CheckOutcome& outcome);
 // with a trace, trace (an array of its lines).
 std::string FormatJson(const CheckOutcome& outcome);
 
+// The name of the input as an error line echoes it: cut at 200 code points,
+// then ending with "...".
+std::string ShortName(const std::string& name);
+
 // `text` with control characters and the Unicode line and paragraph
 // separators written as JSON escapes, so that an error about any file name
 // or document stays on one line.

@@ -21,9 +21,9 @@ int main(int argc, char** argv)
     int warnings = 0;
     // Not the type asked for: the line printed shows that the check wrote it.
     auto checkedType = static_cast<KX_SIMULATOR_TYPE>(0);
-    const int result = CheckSimReport(0, argv[2], static_cast<KX_SIMULATOR_TYPE>(std::atoi(argv[1])),
-                                      &messages, warnings, checkedType);
-    std::printf("result %d, warnings %d, checked type %d\n%s", result, warnings,
-                static_cast<int>(checkedType), messages.GetText());
+    const int result = CheckSimReport(0, argv[2], static_cast<KX_SIMULATOR_TYPE>(std::atoi(argv[1])), &messages,
+                                      warnings, checkedType);
+    std::printf("result %d, warnings %d, checked type %d\n%s", result, warnings, static_cast<int>(checkedType),
+                messages.GetText());
     return 0;
 }
