@@ -343,14 +343,12 @@ int CkxSlot::IsList() const
 CStrList CkxSlot::List() const
 {
     const auto call = standin::EnterOperation("CkxSlot::List", {});
-    const StoredDocument::StoredValue* list =
-        HoldsKind(value_, standin::Value::Kind::List) ? value_->value : nullptr;
+    const StoredDocument::StoredValue* list = HoldsKind(value_, standin::Value::Kind::List) ? value_->value : nullptr;
     const char* texts = list != nullptr ? value_->document->TextAt(list->text.offset) : nullptr;
     const unsigned int count = list != nullptr ? list->count : 0;
     // One object on every path, so that it is returned without a copy: the
     // record lists what the library called, and it asked for no copy.
-    CStrList answer(texts, list != nullptr ? list->text.length : 0, count,
-                    list != nullptr ? list->reportedLength : 0);
+    CStrList answer(texts, list != nullptr ? list->text.length : 0, count, list != nullptr ? list->reportedLength : 0);
     if (call != 0) {
         standin::NoteAnswer(call, standin::Argument::List(texts, count));
     }
