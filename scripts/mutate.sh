@@ -75,8 +75,13 @@ worker() {
             continue
         fi
         cp "$work/mutants/$name.src" "$tree/$path"
-        if ! timeout 600 cmake --build "$tree/build/default" -j 2 >"$work/last$n.log" 2>&1; then
+        # A mutant the library does not compile with is no fault; one that a
+        # test's compile-time check refuses is caught.
+        if ! timeout 600 cmake --build "$tree/build/default" -j 2 --target simreportcheck simreportcheck_internal \
+            >"$work/last$n.log" 2>&1; then
             result=uncompilable
+        elif ! timeout 600 cmake --build "$tree/build/default" -j 2 >"$work/last$n.log" 2>&1; then
+            result=killed
         elif run_suite "$tree" >"$work/last$n.log" 2>&1; then
             result=survived
         else
@@ -88,6 +93,7 @@ worker() {
 }
 
 started=$SECONDS
+trap 'kill "${pids[@]}" 2>/dev/null || true' INT TERM
 pids=()
 for n in $(seq 1 "$jobs"); do
     worker "$n" &

@@ -192,38 +192,58 @@ unsigned long long OperationsSoFar()
 
 namespace {
 
-[[gnu::noinline]] CallNumber Record(const char* operation, std::initializer_list<Argument> arguments)
+[[gnu::noinline]] CallNumber Record(const char* operation)
 {
-    HostCall call{operation, {}, std::nullopt};
-    for (const Argument& argument : arguments) {
-        call.arguments.push_back(Recorded(argument));
-    }
     std::vector<HostCall>& calls = Calls();
-    calls.push_back(std::move(call));
+    calls.push_back(HostCall{operation, {}, std::nullopt});
     return calls.size();
 }
 
-// Kept out of EnterOperation, so that while recording and the switch are off
-// it needs no stack frame of its own.
-[[gnu::noinline]] CallNumber Instrumented(const char* operation, std::initializer_list<Argument> arguments)
+[[gnu::noinline]] [[noreturn]] void ThrowOnPurpose(const char* operation)
 {
-    const CallNumber call = switches.recording ? Record(operation, arguments) : 0;
-    if (switches.throwAt != 0 && switches.operations == switches.throwAt) {
-        switches.throwAt = 0;
-        throw HostError(switches.operations, operation);
+    switches.throwAt = 0;
+    throw HostError(switches.operations, operation);
+}
+
+bool SwitchNames(unsigned long long operation)
+{
+    return switches.throwAt != 0 && operation == switches.throwAt;
+}
+
+// Kept out of EnterOperation, so that while recording and the switch are off
+// it needs no stack frame of its own. While recording, the switch waits for
+// the arguments, so that a failing call is recorded whole.
+[[gnu::noinline]] CallNumber Instrumented(const char* operation)
+{
+    if (switches.recording) {
+        return Record(operation);
     }
-    return call;
+    if (SwitchNames(switches.operations)) {
+        ThrowOnPurpose(operation);
+    }
+    return 0;
 }
 
 }  // namespace
 
-CallNumber EnterOperation(const char* operation, std::initializer_list<Argument> arguments)
+CallNumber EnterOperation(const char* operation)
 {
     ++switches.operations;
     if (switches.recording || switches.throwAt != 0) {
-        return Instrumented(operation, arguments);
+        return Instrumented(operation);
     }
     return 0;
+}
+
+void NoteArguments(CallNumber call, std::initializer_list<Argument> arguments)
+{
+    HostCall& recorded = Calls().at(call - 1);
+    for (const Argument& argument : arguments) {
+        recorded.arguments.push_back(Recorded(argument));
+    }
+    if (SwitchNames(switches.operations)) {
+        ThrowOnPurpose(recorded.operation.c_str());
+    }
 }
 
 void NoteAnswer(CallNumber call, const Argument& answer)
@@ -244,7 +264,7 @@ void NoteDestroyed(HostClass hostClass, const char* destructor)
 {
     ++switches.counts[static_cast<int>(hostClass)].destroyed;
     if (switches.recording) {
-        Record(destructor, {});
+        Record(destructor);
     }
 }
 

@@ -140,7 +140,23 @@ struct Argument {
 // recording; an answer is noted against it.
 using CallNumber = std::size_t;
 
-KXTEXT_API CallNumber EnterOperation(const char* operation, std::initializer_list<Argument> arguments);
+// Enter's two halves: the second is owed whenever the first answers nonzero.
+KXTEXT_API CallNumber EnterOperation(const char* operation);
+KXTEXT_API void NoteArguments(CallNumber call, std::initializer_list<Argument> arguments);
+
+// Counts the operation, records it with its arguments while recording, and
+// throws when the switch names it. Inline, so that while recording is off
+// the arguments are never put together.
+template <typename... Arguments>
+CallNumber Enter(const char* operation, const Arguments&... arguments)
+{
+    const CallNumber call = EnterOperation(operation);
+    if (call != 0) {
+        NoteArguments(call, {arguments...});
+    }
+    return call;
+}
+
 KXTEXT_API void NoteAnswer(CallNumber call, const Argument& answer);
 KXTEXT_API void NoteConstructed(HostClass hostClass);
 KXTEXT_API void NoteDestroyed(HostClass hostClass, const char* destructor);

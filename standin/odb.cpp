@@ -150,15 +150,14 @@ CkxBase::~CkxBase() = default;
 
 int CkxBase::IsValid() const
 {
-    const auto call = standin::EnterOperation("CkxBase::IsValid", {});
+    const auto call = standin::Enter("CkxBase::IsValid");
     return standin::Answered(call, 1);
 }
 
 int CkxValueObject::GetValue(const char* key, CkxSlot&)
 {
     using standin::Argument;
-    const auto call =
-        standin::EnterOperation("CkxValueObject::GetValue", {Argument::Text(key), Argument::Object("CkxSlot")});
+    const auto call = standin::Enter("CkxValueObject::GetValue", Argument::Text(key), Argument::Object("CkxSlot"));
     return standin::Answered(call, 0);
 }
 
@@ -170,7 +169,7 @@ CkxGenericObject::CkxGenericObject(const KxObjectData* data, KxDatabaseState* ow
 CkxGenericObject::CkxGenericObject(const CkxGenericObject& other)
     : CkxValueObject(other), data_(nullptr), owner_(nullptr)
 {
-    standin::EnterOperation("CkxGenericObject::CkxGenericObject", {standin::Argument::Object("CkxGenericObject")});
+    standin::Enter("CkxGenericObject::CkxGenericObject", standin::Argument::Object("CkxGenericObject"));
     data_ = new KxObjectData(*other.data_);
     standin::NoteConstructed(standin::HostClass::GenericObject);
 }
@@ -188,15 +187,14 @@ CkxGenericObject::~CkxGenericObject()
 
 int CkxGenericObject::IsValid() const
 {
-    const auto call = standin::EnterOperation("CkxGenericObject::IsValid", {});
+    const auto call = standin::Enter("CkxGenericObject::IsValid");
     return standin::Answered(call, data_->valid ? 1 : 0);
 }
 
 int CkxGenericObject::GetValue(const char* key, CkxSlot& slot)
 {
     using standin::Argument;
-    const auto call =
-        standin::EnterOperation("CkxGenericObject::GetValue", {Argument::Text(key), Argument::Object("CkxSlot")});
+    const auto call = standin::Enter("CkxGenericObject::GetValue", Argument::Text(key), Argument::Object("CkxSlot"));
     if (key == nullptr || data_->info == nullptr) {
         return standin::Answered(call, 0);
     }
@@ -212,8 +210,8 @@ int CkxGenericObject::GetValue(const char* key, CkxSlot& slot)
 CkxODB::CkxODB(unsigned int databaseId, const char* databaseName, int flags) : state_(nullptr)
 {
     using standin::Argument;
-    standin::EnterOperation("CkxODB::CkxODB",
-                            {Argument::Integer(databaseId), Argument::Text(databaseName), Argument::Integer(flags)});
+    standin::Enter("CkxODB::CkxODB", Argument::Integer(databaseId), Argument::Text(databaseName),
+                   Argument::Integer(flags));
     auto state = std::make_unique<KxDatabaseState>();
     state->document = FindDocument(databaseId, databaseName);
     state->open = IsValidState(*state) && state->document->open;
@@ -233,25 +231,25 @@ CkxODB::~CkxODB()
 
 int CkxODB::IsValid() const
 {
-    const auto call = standin::EnterOperation("CkxODB::IsValid", {});
+    const auto call = standin::Enter("CkxODB::IsValid");
     return standin::Answered(call, IsValidState(*state_) ? 1 : 0);
 }
 
 int CkxODB::IsOpen() const
 {
-    const auto call = standin::EnterOperation("CkxODB::IsOpen", {});
+    const auto call = standin::Enter("CkxODB::IsOpen");
     return standin::Answered(call, state_->open ? 1 : 0);
 }
 
 int CkxODB::IsReady() const
 {
-    const auto call = standin::EnterOperation("CkxODB::IsReady", {});
+    const auto call = standin::Enter("CkxODB::IsReady");
     return standin::Answered(call, IsReadyState(*state_) ? 1 : 0);
 }
 
 int CkxODB::Open(int mode)
 {
-    const auto call = standin::EnterOperation("CkxODB::Open", {standin::Argument::Integer(mode)});
+    const auto call = standin::Enter("CkxODB::Open", standin::Argument::Integer(mode));
     if (!IsValidState(*state_) || !state_->document->opens) {
         return standin::Answered(call, 0);
     }
@@ -261,7 +259,7 @@ int CkxODB::Open(int mode)
 
 int CkxODB::Close(int mode)
 {
-    const auto call = standin::EnterOperation("CkxODB::Close", {standin::Argument::Integer(mode)});
+    const auto call = standin::Enter("CkxODB::Close", standin::Argument::Integer(mode));
     const bool wasOpen = state_->open;
     state_->open = false;
     return standin::Answered(call, wasOpen ? 1 : 0);
@@ -269,7 +267,7 @@ int CkxODB::Close(int mode)
 
 int CkxODB::ObjectExists(const char* objectName) const
 {
-    const auto call = standin::EnterOperation("CkxODB::ObjectExists", {standin::Argument::Text(objectName)});
+    const auto call = standin::Enter("CkxODB::ObjectExists", standin::Argument::Text(objectName));
     if (objectName == nullptr || !IsReadyState(*state_)) {
         return standin::Answered(call, 0);
     }
@@ -279,8 +277,8 @@ int CkxODB::ObjectExists(const char* objectName) const
 CkxGenericObject* CkxODB::InstantiateObject(const char* objectName, int flags, const char* text)
 {
     using standin::Argument;
-    const auto call = standin::EnterOperation(
-        "CkxODB::InstantiateObject", {Argument::Text(objectName), Argument::Integer(flags), Argument::Text(text)});
+    const auto call = standin::Enter("CkxODB::InstantiateObject", Argument::Text(objectName), Argument::Integer(flags),
+                                     Argument::Text(text));
     CkxGenericObject* none = nullptr;
     if (objectName == nullptr || !IsReadyState(*state_)) {
         return standin::AnsweredObject(call, none, "CkxGenericObject");
@@ -304,7 +302,7 @@ CkxGenericObject* CkxODB::InstantiateObject(const char* objectName, int flags, c
 CkxSlot::CkxSlot(const char* name, KX_SLOT_TYPE kind) : value_(nullptr)
 {
     using standin::Argument;
-    standin::EnterOperation("CkxSlot::CkxSlot", {Argument::Text(name), Argument::Integer(kind)});
+    standin::Enter("CkxSlot::CkxSlot", Argument::Text(name), Argument::Integer(kind));
     value_ = new KxSlotValue;
     standin::NoteConstructed(standin::HostClass::Slot);
 }
@@ -317,32 +315,32 @@ CkxSlot::~CkxSlot()
 
 void CkxSlot::Clear()
 {
-    standin::EnterOperation("CkxSlot::Clear", {});
+    standin::Enter("CkxSlot::Clear");
     value_->document.reset();
     value_->value = nullptr;
 }
 
 int CkxSlot::IsText() const
 {
-    const auto call = standin::EnterOperation("CkxSlot::IsText", {});
+    const auto call = standin::Enter("CkxSlot::IsText");
     return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::Text) ? 1 : 0);
 }
 
 int CkxSlot::IsNumber() const
 {
-    const auto call = standin::EnterOperation("CkxSlot::IsNumber", {});
+    const auto call = standin::Enter("CkxSlot::IsNumber");
     return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::Number) ? 1 : 0);
 }
 
 int CkxSlot::IsList() const
 {
-    const auto call = standin::EnterOperation("CkxSlot::IsList", {});
+    const auto call = standin::Enter("CkxSlot::IsList");
     return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::List) ? 1 : 0);
 }
 
 CStrList CkxSlot::List() const
 {
-    const auto call = standin::EnterOperation("CkxSlot::List", {});
+    const auto call = standin::Enter("CkxSlot::List");
     const StoredDocument::StoredValue* list = HoldsKind(value_, standin::Value::Kind::List) ? value_->value : nullptr;
     const char* texts = list != nullptr ? value_->document->TextAt(list->text.offset) : nullptr;
     const unsigned int count = list != nullptr ? list->count : 0;
@@ -357,7 +355,7 @@ CStrList CkxSlot::List() const
 
 const char* CkxSlot::Text() const
 {
-    const auto call = standin::EnterOperation("CkxSlot::Text", {});
+    const auto call = standin::Enter("CkxSlot::Text");
     return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::Text)
                                        ? value_->document->TextAt(value_->value->text.offset)
                                        : "");

@@ -31,14 +31,14 @@ unsigned int LengthOf(const char* text)
 
 CkxString::CkxString() : text_(nullptr), length_(0)
 {
-    standin::EnterOperation("CkxString::CkxString", {});
+    standin::Enter("CkxString::CkxString");
     text_ = CopyText("", 0);
     standin::NoteConstructed(standin::HostClass::String);
 }
 
 CkxString::CkxString(const char* text) : text_(nullptr), length_(0)
 {
-    standin::EnterOperation("CkxString::CkxString", {standin::Argument::Text(text)});
+    standin::Enter("CkxString::CkxString", standin::Argument::Text(text));
     length_ = LengthOf(text);
     text_ = CopyText(text, length_);
     standin::NoteConstructed(standin::HostClass::String);
@@ -46,7 +46,7 @@ CkxString::CkxString(const char* text) : text_(nullptr), length_(0)
 
 CkxString::CkxString(const CkxString& other) : text_(nullptr), length_(0)
 {
-    standin::EnterOperation("CkxString::CkxString", {standin::Argument::Object("CkxString")});
+    standin::Enter("CkxString::CkxString", standin::Argument::Object("CkxString"));
     length_ = other.length_;
     text_ = CopyText(other.text_, length_);
     standin::NoteConstructed(standin::HostClass::String);
@@ -68,14 +68,14 @@ void CkxString::Assign(const char* text, unsigned int length)
 
 CkxString& CkxString::operator=(const char* text)
 {
-    standin::EnterOperation("CkxString::operator=", {standin::Argument::Text(text)});
+    standin::Enter("CkxString::operator=", standin::Argument::Text(text));
     Assign(text, LengthOf(text));
     return *this;
 }
 
 CkxString& CkxString::operator+=(const char* text)
 {
-    standin::EnterOperation("CkxString::operator+=", {standin::Argument::Text(text)});
+    standin::Enter("CkxString::operator+=", standin::Argument::Text(text));
     const unsigned int added = LengthOf(text);
     char* joined = static_cast<char*>(std::realloc(text_, length_ + added + 1u));
     if (joined == nullptr) {
@@ -92,13 +92,13 @@ CkxString& CkxString::operator+=(const char* text)
 
 void CkxString::Empty()
 {
-    standin::EnterOperation("CkxString::Empty", {});
+    standin::Enter("CkxString::Empty");
     Assign("", 0);
 }
 
 int CkxString::Find(const char* text) const
 {
-    const auto call = standin::EnterOperation("CkxString::Find", {standin::Argument::Text(text)});
+    const auto call = standin::Enter("CkxString::Find", standin::Argument::Text(text));
     if (text == nullptr) {
         return standin::Answered(call, -1);
     }
@@ -122,7 +122,7 @@ CDLList::~CDLList() = default;
 
 unsigned int CDLList::GetLength() const
 {
-    const auto call = standin::EnterOperation("CDLList::GetLength", {});
+    const auto call = standin::Enter("CDLList::GetLength");
     return standin::Answered(call, length_);
 }
 
@@ -130,14 +130,14 @@ CStrList::CStrList(const char* texts, unsigned int bytes, unsigned int count, un
     : CDLList(reportedLength > count ? reportedLength : count), texts_(nullptr), starts_(nullptr), bytes_(0),
       entryCount_(0)
 {
-    standin::EnterOperation("CStrList::CStrList", {standin::Argument::List(texts, count)});
+    standin::Enter("CStrList::CStrList", standin::Argument::List(texts, count));
     CopyEntries(texts, bytes, count);
     standin::NoteConstructed(standin::HostClass::StringList);
 }
 
 CStrList::CStrList(const CStrList& other) : CDLList(other), texts_(nullptr), starts_(nullptr), bytes_(0), entryCount_(0)
 {
-    standin::EnterOperation("CStrList::CStrList", {standin::Argument::Object("CStrList")});
+    standin::Enter("CStrList::CStrList", standin::Argument::Object("CStrList"));
     CopyEntries(other.texts_, other.bytes_, other.entryCount_);
     standin::NoteConstructed(standin::HostClass::StringList);
 }

@@ -1,6 +1,6 @@
-#include "catalogue.h"
+#include "tools/catalogue/catalogue.h"
 
-#include "stream_width_sample.h"
+#include "tools/catalogue/stream_width_sample.h"
 
 #include "checkers/report_item.h"
 #include "entry/dispatch_table.h"

@@ -1,7 +1,7 @@
 // simcheck: checks a report database from the command line, calling the
 // library exactly as a host application does.
-#include "arguments.h"
-#include "output.h"
+#include "tools/simcheck/arguments.h"
+#include "tools/simcheck/output.h"
 
 #include "entry/check_sim_report.h"
 #include "host/text.h"

@@ -1,4 +1,4 @@
-#include "output.h"
+#include "tools/simcheck/output.h"
 
 #include <nlohmann/json.hpp>
 
