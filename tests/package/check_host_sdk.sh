@@ -3,7 +3,9 @@
 # headers are named one by one, wherever they are, the libraries are the
 # installed stand-ins, and the library is built alone, optimised, refers to
 # nothing in the repository's standin/ or host/ folders, and a host project
-# checks a report through the result. Two editions of the SDK's headers:
+# checks a report through the result; the SDK headers' own warnings do not
+# fail the build, which treats ours as errors. Two editions of the SDK's
+# headers:
 #   standin  the stand-ins' own, installed as if they were a host's;
 #   declares_type  tests/package/sdk_edition, outside any host/ folder under
 #            other names, declaring KX_SIMULATOR_TYPE itself.
@@ -49,7 +51,7 @@ esac
 
 sdk_build=$work/build
 if ! cmake -S "$source_dir" --preset sdk -B "$sdk_build" \
-        -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxx_flags" \
+        -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxx_flags" -DSIMREPORTCHECK_WARNINGS_AS_ERRORS=ON \
         -DSIMREPORTCHECK_HOST_ODB_HEADER="$odb_header" -DSIMREPORTCHECK_HOST_TEXT_HEADER="$text_header" \
         -DSIMREPORTCHECK_HOST_INCLUDE_DIR="$sdk_include" \
         -DSIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE="$declares_type" \
@@ -96,6 +98,15 @@ done
 [ "$failed" -eq 0 ] || exit 1
 
 cmake --install "$sdk_build" --prefix "$work/package" >/dev/null
+# Release compiles no debug information: configuring says so, and component
+# debug installs no empty debug file.
+cmake --install "$sdk_build" --prefix "$work/debug" --component debug >/dev/null
+if [ -n "$(find "$work/debug" -type f 2>/dev/null)" ] ||
+    ! grep -q 'has no debug information' "$work/build.log"; then
+    echo "a Release build's component debug is not empty, or configuring did not say it is:" >&2
+    find "$work/debug" -type f >&2 2>/dev/null || true
+    exit 1
+fi
 build_and_run_host_project "$work/package/$libdir/cmake/simreportcheck" "$sdk_include" \
     "$odb_library" "$text_library" "$work/host_project" "$host_header"
 echo "the library built against the $edition SDK alone and checked a report through it"

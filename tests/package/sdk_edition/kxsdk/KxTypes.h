@@ -21,6 +21,14 @@ enum KX_SIMULATOR_TYPE {
     KX_SIM_RESERVED_7
 };
 
+// An inline helper that ignores its parameter, as SDK headers have: a warning
+// under -Wextra or /W4 that is the host's own and must not fail the library's
+// build with warnings as errors.
+inline int KxSdkVersion(int reserved)
+{
+    return 3;
+}
+
 // The private part of every class of this SDK: opaque storage at least as
 // large as the objects of the libraries behind it (in the tests, the
 // stand-ins), whose private members are their own business.
