@@ -25,7 +25,8 @@ NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-de
 # What the lint stage needs besides the native build's packages.
 LINT_PACKAGES=(clang-format-14 clang-tidy-14)
 
-# What the MSVC-ABI stage needs: clang-cl (clang-tools-14), lld-link, the
+# What the MSVC-ABI stage needs: clang-cl (clang-14's compiler, but the
+# clang-cl-14 link to it comes with clang-tools-14), lld-link, the
 # LLVM tools (llvm-rc, llvm-dlltool, llvm-undname, llvm-pdbutil), winver.h
 # for the version resource, objdump for the PE checks, and Wine.
 MSVC_PACKAGES=(clang-14 clang-tools-14 lld-14 llvm-14 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine64)
