@@ -9,7 +9,10 @@
 #   standin  the stand-ins' own, installed as if they were a host's;
 #   declares_type  tests/package/sdk_edition, outside any host/ folder under
 #            other names, declaring KX_SIMULATOR_TYPE itself.
+# With a TOOLCHAIN file (a cross build for Windows) the host project is
+# built and linked, not run.
 # Usage: check_host_sdk.sh EDITION CXX CXX_FLAGS SOURCE_DIR BUILD_DIR WORK_DIR LIBDIR ODB_FILE TEXT_FILE
+#                          [TOOLCHAIN]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 edition=$1
@@ -21,6 +24,9 @@ work=$6
 libdir=$7
 odb_file=$8
 text_file=$9
+toolchain=${10:-}
+library_name='libsimreportcheck\.so[.0-9]*'
+[ -z "$toolchain" ] || library_name='(bin/)?simreportcheck\.dll'
 source "$here/host_project.sh"
 
 rm -rf "$work"
@@ -50,7 +56,7 @@ case $edition in
 esac
 
 sdk_build=$work/build
-if ! cmake -S "$source_dir" --preset sdk -B "$sdk_build" \
+if ! cmake -S "$source_dir" --preset sdk -B "$sdk_build" ${toolchain:+--toolchain "$toolchain"} \
         -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxx_flags" -DSIMREPORTCHECK_WARNINGS_AS_ERRORS=ON \
         -DSIMREPORTCHECK_HOST_ODB_HEADER="$odb_header" -DSIMREPORTCHECK_HOST_TEXT_HEADER="$text_header" \
         -DSIMREPORTCHECK_HOST_INCLUDE_DIR="$sdk_include" \
@@ -64,8 +70,9 @@ if ! cmake -S "$source_dir" --preset sdk -B "$sdk_build" \
 fi
 
 failed=0
-linked=$(ninja -C "$sdk_build" -t targets all | grep '_LINKER__' | cut -d: -f1)
-if ! grep -qx 'libsimreportcheck\.so[.0-9]*' <<<"$linked" || [ "$(grep -c . <<<"$linked")" -ne 1 ]; then
+# A DLL's import library comes out of the same link.
+linked=$(ninja -C "$sdk_build" -t targets all | grep '_LINKER__' | cut -d: -f1 | grep -v '\.dll\.a$')
+if ! grep -qxE "$library_name" <<<"$linked" || [ "$(grep -c . <<<"$linked")" -ne 1 ]; then
     echo "an SDK build links more than the library:" >&2
     echo "$linked" >&2
     failed=1

@@ -3,12 +3,13 @@
 # without LD_LIBRARY_PATH (which the loader would search before any run
 # path), checks that it loaded those host libraries and no other copy, and
 # compares what it prints.
-# Needs: $here (this folder), $cxx and $cxx_flags (the compiler of the build).
+# Needs: $here (this folder), $cxx and $cxx_flags (the compiler of the build);
+# with $toolchain (a cross build) the project is only built.
 build_and_run_host_project() {
     local package_dir=$1 host_include=$2 odb_library=$3 text_library=$4 work=$5
     local host_header=${6:-host/text.h}
     local log=$work.log
-    if ! cmake -S "$here/host_project" -B "$work" -G Ninja \
+    if ! cmake -S "$here/host_project" -B "$work" -G Ninja ${toolchain:+--toolchain "$toolchain"} \
             -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxx_flags" \
             -Dsimreportcheck_DIR="$package_dir" -DHOST_INCLUDE_DIR="$host_include" \
             -DHOST_HEADER="$host_header" \
@@ -18,6 +19,7 @@ build_and_run_host_project() {
         cat "$log" >&2
         return 1
     fi
+    [ -z "${toolchain:-}" ] || return 0
     expect_loaded "$work/report_importer" "$odb_library" "$text_library" || return 1
     env -u LD_LIBRARY_PATH "$work/report_importer" 5 "$here/host_project/report.json" >"$work/report.out"
     if ! diff "$here/host_project/report.expected" "$work/report.out" >&2; then
