@@ -494,7 +494,7 @@ def report(out, results_path, equivalents_path, root):
     for path, line, kind, original, reason, result in listed_equivalents:
         print(f"  {path}:{line}: {kind}: {original}\n      {reason} (ran: {result})")
     for n, (e_path, e_kind, e_line, reason) in enumerate(equivalents):
-        if n not in used and e_line != "*":
+        if n not in used and e_line != "*" and e_path in files:
             print(f"  (no longer planted) {e_path}: {e_kind}: {e_line}")
     print()
     print(f"Survivors: {len(survivors)}")
