@@ -5,7 +5,6 @@
 #ifndef CHECKERS_CHECK_FRAME_H
 #define CHECKERS_CHECK_FRAME_H
 
-#include "checkers/report_checkers.h"
 #include "checkers/report_item.h"
 
 #include "host/odb.h"

@@ -10,10 +10,11 @@ ensure_packages "${NATIVE_PACKAGES[@]}" "${LINT_PACKAGES[@]}"
 jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
 
-# Tracked and new files alike, without what .gitignore leaves out (build/);
-# outside a git checkout, every file but build/.
+# Tracked and new files alike (but not those deleted), without what
+# .gitignore leaves out (build/); outside a git checkout, every file but build/.
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
+    mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' |
+                           while read -r file; do [ -f "$file" ] && echo "$file"; done)
 else
     mapfile -t sources < <(find . \( -path ./build -o -path ./.git \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print |
                            sed 's|^\./||' | sort)

@@ -67,8 +67,8 @@ TEST_F(StoredDocumentTest, HeldDocumentIsTheDatabaseOfItsName)
     constexpr int kObjects = 20000;
     std::string json = R"({"open": true, "objects": {)";
     for (int i = 0; i < kObjects; ++i) {
-        json += (i == 0 ? "\"" : ", \"") + Numbered("O", i) + R"(": {"STREAMS": ["A", "", ")" +
-                Numbered("S", i) + R"("]})";
+        json +=
+            (i == 0 ? "\"" : ", \"") + Numbered("O", i) + R"(": {"STREAMS": ["A", "", ")" + Numbered("S", i) + R"("]})";
     }
     json += "}}";
     // No file of this name exists: a read of one would find no database.

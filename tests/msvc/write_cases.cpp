@@ -82,8 +82,8 @@ void WriteDatabase(std::ostream& out, const standin::Document& document, int ind
                 }
             }
             const auto listBytes = value.kind == standin::Value::Kind::List ? text.size() : 0;
-            out << "    {" << Literal(key) << ", {ValueKind::" << KindName(value.kind) << ", " << Literal(text)
-                << ", " << listBytes << ", " << count << ", " << value.reportedLength.value_or(count) << "}},\n";
+            out << "    {" << Literal(key) << ", {ValueKind::" << KindName(value.kind) << ", " << Literal(text) << ", "
+                << listBytes << ", " << count << ", " << value.reportedLength.value_or(count) << "}},\n";
         }
         if (info.empty()) {
             out << "    {\"\", {ValueKind::Other, \"\", 0, 0, 0}},\n";
@@ -102,9 +102,9 @@ void WriteDatabase(std::ostream& out, const standin::Document& document, int ind
         out << "    {\"\", nullptr, 0, false, true},\n";
     }
     out << "};\n";
-    out << "const DatabaseData database" << index << " = {" << Flag(document.valid) << ", "
-        << Flag(document.open) << ", " << Flag(document.opens) << ", " << Flag(document.ready) << ", "
-        << prefix << "objects, " << document.objects.size() << "};\n\n";
+    out << "const DatabaseData database" << index << " = {" << Flag(document.valid) << ", " << Flag(document.open)
+        << ", " << Flag(document.opens) << ", " << Flag(document.ready) << ", " << prefix << "objects, "
+        << document.objects.size() << "};\n\n";
 }
 
 }  // namespace
@@ -136,15 +136,15 @@ int main(int argc, char** argv)
             CkxString messages;
             int warnings = 0;
             auto checkedType = static_cast<KX_SIMULATOR_TYPE>(kUnwritten);
-            const int result = CheckSimReport(kDatabaseId, nullptr, static_cast<KX_SIMULATOR_TYPE>(type),
-                                              &messages, warnings, checkedType);
-            cases << "    {" << Literal(example) << ", &database" << index << ", " << type << ", " << result
-                  << ", " << warnings << ", " << static_cast<int>(checkedType) << ", "
-                  << Literal(messages.GetText()) << "},\n";
+            const int result = CheckSimReport(kDatabaseId, nullptr, static_cast<KX_SIMULATOR_TYPE>(type), &messages,
+                                              warnings, checkedType);
+            cases << "    {" << Literal(example) << ", &database" << index << ", " << type << ", " << result << ", "
+                  << warnings << ", " << static_cast<int>(checkedType) << ", " << Literal(messages.GetText()) << "},\n";
         }
     }
     out << "}  // namespace\n\nconst ExampleCase kExampleCases[] = {\n"
-        << cases.str() << "};\n\nconst unsigned int kExampleCaseCount = sizeof kExampleCases / sizeof kExampleCases[0];\n"
+        << cases.str()
+        << "};\n\nconst unsigned int kExampleCaseCount = sizeof kExampleCases / sizeof kExampleCases[0];\n"
         << "const int kUnwrittenType = " << kUnwritten << ";\n";
 
     std::ofstream file(argv[1], std::ios::binary);

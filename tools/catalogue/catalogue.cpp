@@ -1,6 +1,6 @@
-#include "catalogue.h"
+#include "tools/catalogue/catalogue.h"
 
-#include "stream_width_sample.h"
+#include "tools/catalogue/stream_width_sample.h"
 
 #include "checkers/report_item.h"
 #include "entry/dispatch_table.h"
@@ -177,6 +177,7 @@ Row Describe(const ReportItem& item)
         // whenPair is indexed by 2 * first present + second present.
         const std::string cases[4] = {"neither", "only " + Code(item.alternateKey), "only " + Code(item.key), "both"};
         std::vector<std::string> lines;
+        lines.reserve(4);
         for (int i = 0; i < 4; ++i) {
             lines.push_back(cases[i] + ": " + Outcome(item.whenPair[i]));
         }

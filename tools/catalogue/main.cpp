@@ -1,6 +1,6 @@
 // Writes the catalogue of checks (docs/checks.md) from its template
 // (docs/checks.md.in) and the item tables.
-#include "catalogue.h"
+#include "tools/catalogue/catalogue.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "stream_width_sample.h"
+#include "tools/catalogue/stream_width_sample.h"
 
 #include "checkers/report_checkers.h"
 #include "host/odb.h"

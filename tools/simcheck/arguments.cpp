@@ -1,4 +1,4 @@
-#include "arguments.h"
+#include "tools/simcheck/arguments.h"
 
 #include "standin/document.h"
 #include "tools/simulator_words.h"

@@ -1,7 +1,7 @@
 // simcheck: checks a report database from the command line, calling the
 // library exactly as a host application does.
-#include "arguments.h"
-#include "output.h"
+#include "tools/simcheck/arguments.h"
+#include "tools/simcheck/output.h"
 
 #include "entry/check_sim_report.h"
 #include "host/text.h"
@@ -18,9 +18,9 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
+#  include <fcntl.h>
+#  include <io.h>
+#  include <windows.h>
 #endif
 
 namespace {
@@ -36,27 +36,30 @@ std::string Usage()
 {
     std::string words;
     for (const simulator_words::SimulatorWord& entry : simulator_words::kSimulatorWords) {
-        words += std::string(words.empty() ? "" : ", ") + std::string(entry.word) + " (" +
-                 std::to_string(entry.type) + ")";
+        words +=
+            std::string(words.empty() ? "" : ", ") + std::string(entry.word) + " (" + std::to_string(entry.type) + ")";
     }
-    return "Usage: simcheck --type TYPE [--json] [--trace] DATABASE\n"
-           "       simcheck -h | --help | --version\n"
-           "\n"
-           "Checks the report database DATABASE (a JSON database document, or - for\n"
-           "standard input) for the simulator TYPE, as a host application does before\n"
-           "importing a report.\n"
-           "\n"
-           "  --type TYPE  a decimal 32-bit integer, or one of\n"
-           "               " + words + "\n"
-           "  --json       print one JSON object on one line instead\n"
-           "  --trace      also list the host operations that the library called\n"
-           "  -h, --help   print this help\n"
-           "  --version    print the version\n"
-           "\n"
-           "Prints pass or fail, the warning flag, the checked type (none when it was\n"
-           "not written) and the library's messages.\n"
-           "Exit status: 0 pass, 1 fail, 2 bad command line or database document, or\n"
-           "output that cannot be written.\n";
+    std::string usage =
+        "Usage: simcheck --type TYPE [--json] [--trace] DATABASE\n"
+        "       simcheck -h | --help | --version\n"
+        "\n"
+        "Checks the report database DATABASE (a JSON database document, or - for\n"
+        "standard input) for the simulator TYPE, as a host application does before\n"
+        "importing a report.\n"
+        "\n"
+        "  --type TYPE  a decimal 32-bit integer, or one of\n";
+    usage += "               " + words + "\n";
+    usage +=
+        "  --json       print one JSON object on one line instead\n"
+        "  --trace      also list the host operations that the library called\n"
+        "  -h, --help   print this help\n"
+        "  --version    print the version\n"
+        "\n"
+        "Prints pass or fail, the warning flag, the checked type (none when it was\n"
+        "not written) and the library's messages.\n"
+        "Exit status: 0 pass, 1 fail, 2 bad command line or database document, or\n"
+        "output that cannot be written.\n";
+    return usage;
 }
 
 int Refuse(const std::string& problem)
@@ -83,8 +86,7 @@ int Write(const std::string& text, int status)
 // call under the name the call passes.
 void LoadForTheCall(const std::string& database)
 {
-    const std::string bytes =
-        database == "-" ? standin::ReadStandardInput() : standin::ReadDocumentFile(database);
+    const std::string bytes = database == "-" ? standin::ReadStandardInput() : standin::ReadDocumentFile(database);
     standin::HoldDatabase(database, standin::ReadDocument(bytes));
 }
 
@@ -101,8 +103,8 @@ CheckOutcome RunCheck(const Arguments& arguments)
     if (arguments.trace) {
         standin::StartRecording();
     }
-    outcome.result = CheckSimReport(0, databaseName.data(), static_cast<KX_SIMULATOR_TYPE>(arguments.type),
-                                    &messages, warnings, checkedType);
+    outcome.result = CheckSimReport(0, databaseName.data(), static_cast<KX_SIMULATOR_TYPE>(arguments.type), &messages,
+                                    warnings, checkedType);
     if (arguments.trace) {
         standin::StopRecording();
         outcome.trace.emplace();

@@ -1,4 +1,4 @@
-#include "output.h"
+#include "tools/simcheck/output.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,8 +34,7 @@ std::string FormatJson(const CheckOutcome& outcome)
     // text needs the library's escaping.
     std::string json = "{\"result\": " + std::to_string(outcome.result) +
                        ", \"warnings\": " + std::to_string(outcome.warnings) +
-                       ", \"checkedType\": " +
-                       (outcome.checkedType ? std::to_string(*outcome.checkedType) : "null") +
+                       ", \"checkedType\": " + (outcome.checkedType ? std::to_string(*outcome.checkedType) : "null") +
                        ", \"messages\": " + JsonText(outcome.messages);
     if (outcome.trace) {
         json += ", \"trace\": [";
