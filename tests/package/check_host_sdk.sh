@@ -105,11 +105,12 @@ done
 [ "$failed" -eq 0 ] || exit 1
 
 cmake --install "$sdk_build" --prefix "$work/package" >/dev/null
-# Release compiles no debug information: configuring says so, and component
-# debug installs no empty debug file.
+# Release compiles no debug information (unless the flags given ask for
+# it): configuring says so, and component debug installs no empty file.
 cmake --install "$sdk_build" --prefix "$work/debug" --component debug >/dev/null
-if [ -n "$(find "$work/debug" -type f 2>/dev/null)" ] ||
-    ! grep -q 'has no debug information' "$work/build.log"; then
+if [[ " $cxx_flags " != *" -g"* ]] &&
+    { [ -n "$(find "$work/debug" -type f 2>/dev/null)" ] ||
+      ! grep -q 'has no debug information' "$work/build.log"; }; then
     echo "a Release build's component debug is not empty, or configuring did not say it is:" >&2
     find "$work/debug" -type f >&2 2>/dev/null || true
     exit 1
