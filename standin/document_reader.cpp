@@ -299,6 +299,7 @@ private:
                 Fail(KeyPath() + "[" + std::to_string(document_.LastValue().count) + "]",
                      std::string("list entries must be strings, not ") + NameOf(kind));
             }
+            RefuseNul(text_, KeyPath() + "[" + std::to_string(document_.LastValue().count) + "]", "the text");
             document_.AppendListEntry(document_.LastValue(), text_);
             break;
         case Place::Names:
@@ -362,6 +363,7 @@ private:
     void StartObject(const std::string& name)
     {
         objectName_ = name;
+        RefuseNul(name, ObjectPath(), "the name");
         if (document_.AddObject(name) != NameIndex::kNone) {
             Fail("objects", "the name " + QuoteInput(name) + " appears twice");
         }
@@ -371,6 +373,7 @@ private:
     void StartKey(const std::string& key)
     {
         key_ = key;
+        RefuseNul(key, KeyPath(), "the name");
         if (!document_.AddEntry(key, StoredDocument::StoredValue{})) {
             Fail(ObjectPath(), "the name " + QuoteInput(key) + " appears twice");
         }
@@ -383,6 +386,7 @@ private:
         place_ = Place::Keys;
         switch (kind) {
         case JsonKind::String:
+            RefuseNul(text_, KeyPath(), "the text");
             value.kind = standin::Value::Kind::Text;
             value.text = document_.AddText(text_);
             return;
@@ -416,6 +420,7 @@ private:
         if (kind != JsonKind::String) {
             Fail(entry, std::string("must be an object name, not ") + NameOf(kind));
         }
+        RefuseNul(text_, entry, "the name");
         const std::uint32_t hash = HashOf(text_, 0);
         const std::uint32_t earlier =
             list.index.Find(hash, [&](std::uint32_t item) { return document_.View(list.names[item]) == text_; });
@@ -424,6 +429,15 @@ private:
         }
         list.names.push_back(document_.AddText(text_));
         list.index.Add(hash, static_cast<std::uint32_t>(list.names.size() - 1));
+    }
+
+    // An escaped \u0000 is a character to JSON, but a host that takes the
+    // name or text as a C string would cut it there.
+    static void RefuseNul(std::string_view text, const std::string& field, const char* what)
+    {
+        if (text.find('\0') != std::string_view::npos) {
+            Fail(field, std::string(what) + " holds a NUL character (\\u0000), which a C string would cut");
+        }
     }
 
     std::string FieldPath() const { return std::string(kFields[static_cast<int>(field_)].name); }

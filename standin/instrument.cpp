@@ -91,7 +91,7 @@ void AppendQuoted(std::string& quoted, std::string_view text)
         if (shortForm != nullptr) {
             quoted += shortForm;
         } else if (NeedsEscape(point)) {
-            char escaped[8];
+            char escaped[16];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned int>(point));
             quoted += escaped;
         } else {

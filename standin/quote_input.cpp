@@ -10,7 +10,7 @@ constexpr std::size_t kMaxQuotedCodePoints = 200;
 
 std::string Escape(const char* format, unsigned int value)
 {
-    char escape[8];
+    char escape[16];
     std::snprintf(escape, sizeof escape, format, value);
     return escape;
 }

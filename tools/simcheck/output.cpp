@@ -66,7 +66,7 @@ std::string ShortName(const std::string& name)
 std::string OneLine(const std::string& text)
 {
     std::string line;
-    char escape[8];
+    char escape[16];
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = standin::SequenceLength(text, at);
         if (length == 0) {
