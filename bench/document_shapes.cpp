@@ -23,11 +23,11 @@ const std::string kVarnoObject = "__initial_varno_report_check_info__";
 struct Shape {
     const char* name;
     const char* type;
-    std::vector<const char*> options;
     std::string opening;
     // The n-th repeated piece; a comma goes between pieces.
     std::function<std::string(std::size_t)> piece;
     std::string closing;
+    std::vector<const char*> options = {};  // given before the file
 };
 
 std::string Numbered(const char* prefix, std::size_t n, const char* suffix)
@@ -94,22 +94,20 @@ int main(int argc, char** argv)
     const std::string listOpening = "{\"objects\":{\"" + kVarnoObject + "\":{\"STREAMS\":[";
     const auto emptyText = [](std::size_t) { return std::string("\"\""); };
     const std::vector<Shape> shapes = {
-        {"empty objects in an unknown field", "1", {}, "{\"x\":[", [](std::size_t) { return std::string("{}"); },
-         "]}"},
-        {"a list of empty texts", "1", {}, listOpening, emptyText, "]}}}"},
+        {"empty objects in an unknown field", "1", "{\"x\":[", [](std::size_t) { return std::string("{}"); }, "]}"},
+        {"a list of empty texts", "1", listOpening, emptyText, "]}}}"},
         // The trace holds the list twice (the answer of CkxSlot::List and the
         // copy's argument), then writes it out.
-        {"a list of empty texts, --trace", "1", {"--trace"}, listOpening, emptyText, "]}}}"},
-        {"a list of empty texts, --trace --json", "1", {"--trace", "--json"}, listOpening, emptyText, "]}}}"},
-        {"one object of short keys", "1", {}, "{\"objects\":{\"" + kVarnoObject + "\":{",
+        {"a list of empty texts, --trace", "1", listOpening, emptyText, "]}}}", {"--trace"}},
+        {"a list of empty texts, --trace --json", "1", listOpening, emptyText, "]}}}", {"--trace", "--json"}},
+        {"one object of short keys", "1", "{\"objects\":{\"" + kVarnoObject + "\":{",
          [](std::size_t n) { return Numbered("", n, ":0"); }, "}}}"},
-        {"short keys, false at the end", "1", {}, "{\"objects\":{\"" + kVarnoObject + "\":{",
+        {"short keys, false at the end", "1", "{\"objects\":{\"" + kVarnoObject + "\":{",
          [](std::size_t n) { return Numbered("", n, ":0"); }, ",\"last\":false}}}"},
-        {"many empty objects", "1", {}, "{\"objects\":{", [](std::size_t n) { return Numbered("", n, ":{}"); },
-         "}}"},
-        {"invalid names missing from objects", "1", {}, "{\"invalid_objects\":[",
+        {"many empty objects", "1", "{\"objects\":{", [](std::size_t n) { return Numbered("", n, ":{}"); }, "}}"},
+        {"invalid names missing from objects", "1", "{\"invalid_objects\":[",
          [](std::size_t n) { return Numbered("", n, ""); }, "]}"},
-        {"one long text", "1", {}, "{\"objects\":{\"" + kVarnoObject + "\":{\"STREAMS\":\"",
+        {"one long text", "1", "{\"objects\":{\"" + kVarnoObject + "\":{\"STREAMS\":\"",
          [](std::size_t) { return std::string("xxxxxxxxxxxxxxx"); }, "\"}}}"},
     };
     // A name of its own, so that runs at the same time never share a file.

@@ -70,7 +70,8 @@ std::string OneLine(const std::string& text)
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = standin::SequenceLength(text, at);
         if (length == 0) {
-            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned int>(static_cast<unsigned char>(text[at])));
+            std::snprintf(escape, sizeof escape, "\\x%02X",
+                          static_cast<unsigned int>(static_cast<unsigned char>(text[at])));
             line += escape;
             ++at;
             continue;
