@@ -426,7 +426,9 @@ def read_equivalents(path):
     for raw in open(path, encoding="utf-8"):
         if not raw.strip() or raw.startswith("#"):
             continue
-        parts = [p.strip() for p in raw.rstrip("\n").split(" | ", 3)]
+        # The line as written may hold " | " itself; file, mutation and reason do not.
+        head = raw.rstrip("\n").split(" | ", 2)
+        parts = [p.strip() for p in head[:2] + head[2].rsplit(" | ", 1)] if len(head) == 3 else []
         if len(parts) != 4:
             raise ValueError(f"{path}: not `file | mutation | line | reason`: {raw.strip()}")
         equivalents.append(parts)
@@ -492,7 +494,7 @@ def report(out, results_path, equivalents_path, root):
     for path, line, kind, original, reason, result in listed_equivalents:
         print(f"  {path}:{line}: {kind}: {original}\n      {reason} (ran: {result})")
     for n, (e_path, e_kind, e_line, reason) in enumerate(equivalents):
-        if n not in used and e_line != "*":
+        if n not in used and e_line != "*" and e_path in files:
             print(f"  (no longer planted) {e_path}: {e_kind}: {e_line}")
     print()
     print(f"Survivors: {len(survivors)}")

@@ -155,6 +155,28 @@ TEST_F(EntryPointTest, ANamedDatabaseWithoutTextStillDispatches)
     }
 }
 
+// A host compiled against the header passes its names: each must carry the
+// number the host means by it.
+struct NamedType {
+    KX_SIMULATOR_TYPE name;
+    int number;
+};
+constexpr NamedType kNamedTypes[] = {
+    {KX_SIMULATOR_UNCHECKED_0, 0}, {KX_SIMULATOR_VARNO, 1},       {KX_SIMULATOR_UNCHECKED_2, 2},
+    {KX_SIMULATOR_DORVIK, 3},      {KX_SIMULATOR_RUNDO, 4},       {KX_SIMULATOR_TESVAN, 5},
+    {KX_SIMULATOR_UNCHECKED_6, 6}, {KX_SIMULATOR_UNCHECKED_7, 7},
+};
+constexpr bool EveryNameKeepsItsNumber()
+{
+    for (const NamedType& type : kNamedTypes) {
+        if (static_cast<int>(type.name) != type.number) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryNameKeepsItsNumber());
+
 TEST_F(EntryPointTest, EachTypeReachesItsOwnCheckerOrNone)
 {
     struct DispatchCase {
