@@ -5,9 +5,10 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages "${NATIVE_PACKAGES[@]}"
 
+# Each stage's heading says how long the run has taken so far.
 stage() {
     echo
-    echo "=== $1"
+    echo "=== $1 (at ${SECONDS} s)"
 }
 
 stage "lint: format and static checks"
@@ -35,3 +36,6 @@ scripts/test-coverage.sh
 
 stage "fuzzing"
 scripts/test-fuzz.sh
+
+echo
+echo "=== all stages passed in ${SECONDS} s"
