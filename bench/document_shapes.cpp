@@ -27,6 +27,7 @@ struct Shape {
     // The n-th repeated piece; a comma goes between pieces.
     std::function<std::string(std::size_t)> piece;
     std::string closing;
+    std::vector<const char*> options = {};  // given before the file
 };
 
 std::string Numbered(const char* prefix, std::size_t n, const char* suffix)
@@ -60,7 +61,7 @@ struct Run {
     double seconds = 0;
 };
 
-Run RunSimcheck(const std::string& simcheck, const char* type, const std::string& path)
+Run RunSimcheck(const std::string& simcheck, const Shape& shape, const std::string& path)
 {
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
@@ -68,7 +69,11 @@ Run RunSimcheck(const std::string& simcheck, const char* type, const std::string
     if (child == 0) {
         std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
-        execl(simcheck.c_str(), simcheck.c_str(), "--type", type, path.c_str(), static_cast<char*>(nullptr));
+        std::vector<const char*> words = {simcheck.c_str(), "--type", shape.type};
+        words.insert(words.end(), shape.options.begin(), shape.options.end());
+        words.push_back(path.c_str());
+        words.push_back(nullptr);
+        execv(simcheck.c_str(), const_cast<char* const*>(words.data()));
         _exit(127);
     }
     int status = 0;
@@ -86,10 +91,15 @@ Run RunSimcheck(const std::string& simcheck, const char* type, const std::string
 int main(int argc, char** argv)
 {
     const std::string simcheck = argc > 1 ? argv[1] : SIMCHECK_PATH;
+    const std::string listOpening = "{\"objects\":{\"" + kVarnoObject + "\":{\"STREAMS\":[";
+    const auto emptyText = [](std::size_t) { return std::string("\"\""); };
     const std::vector<Shape> shapes = {
         {"empty objects in an unknown field", "1", "{\"x\":[", [](std::size_t) { return std::string("{}"); }, "]}"},
-        {"a list of empty texts", "1", "{\"objects\":{\"" + kVarnoObject + "\":{\"STREAMS\":[",
-         [](std::size_t) { return std::string("\"\""); }, "]}}}"},
+        {"a list of empty texts", "1", listOpening, emptyText, "]}}}"},
+        // The trace holds the list twice (the answer of CkxSlot::List and the
+        // copy's argument), then writes it out.
+        {"a list of empty texts, --trace", "1", listOpening, emptyText, "]}}}", {"--trace"}},
+        {"a list of empty texts, --trace --json", "1", listOpening, emptyText, "]}}}", {"--trace", "--json"}},
         {"one object of short keys", "1", "{\"objects\":{\"" + kVarnoObject + "\":{",
          [](std::size_t n) { return Numbered("", n, ":0"); }, "}}}"},
         {"short keys, false at the end", "1", "{\"objects\":{\"" + kVarnoObject + "\":{",
@@ -100,14 +110,21 @@ int main(int argc, char** argv)
         {"one long text", "1", "{\"objects\":{\"" + kVarnoObject + "\":{\"STREAMS\":\"",
          [](std::size_t) { return std::string("xxxxxxxxxxxxxxx"); }, "\"}}}"},
     };
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "simcheck-shape.json";
+    // A name of its own, so that runs at the same time never share a file.
+    std::string path = (std::filesystem::temp_directory_path() / "simcheck-shape-XXXXXX.json").string();
+    const int file = mkstemps(path.data(), 5);
+    if (file < 0) {
+        std::perror("simcheck_document_shapes: cannot make a temporary file");
+        return 2;
+    }
+    close(file);
     std::printf("| shape | pieces | file | peak memory | goal | time | exit |\n|---|---|---|---|---|---|---|\n");
     int overGoal = 0;
     for (const Shape& shape : shapes) {
         std::size_t pieces = 0;
         const std::string text = Build(shape, pieces);
         std::ofstream(path, std::ios::binary) << text;
-        const Run run = RunSimcheck(simcheck, shape.type, path.string());
+        const Run run = RunSimcheck(simcheck, shape, path);
         const double fileMiB = static_cast<double>(text.size()) / (1024.0 * 1024.0);
         const double peakMiB = static_cast<double>(run.peakKiB) / 1024.0;
         const double goalMiB = 16.0 * fileMiB + 16.0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -80,8 +81,11 @@ std::wstring WideName(const std::string& path)
 // extension; opening one may wait for ever.
 bool IsReservedName(const std::string& path)
 {
-    const std::size_t slash = path.find_last_of("/\\:");
-    std::string base = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    // Windows reads "AUX:" as the device, as it does "AUX".
+    const std::string_view name =
+        !path.empty() && path.back() == ':' ? std::string_view(path).substr(0, path.size() - 1) : path;
+    const std::size_t slash = name.find_last_of("/\\:");
+    std::string base(name.substr(slash == std::string_view::npos ? 0 : slash + 1));
     base = base.substr(0, base.find('.'));
     while (!base.empty() && base.back() == ' ') {
         base.pop_back();

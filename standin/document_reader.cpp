@@ -74,8 +74,48 @@ BadByte FirstBadByte(std::string_view bytes)
     throw DocumentError(bad.isNul ? where + " is a NUL byte, which a document may not hold" : where + " is not UTF-8");
 }
 
+// Whether the library's form of the read bytes has a separator of tokens
+// just before `at`: a blank, a control character (written <U+XXXX>) or a
+// structural character.
+bool SeparatorBefore(std::string_view read, std::size_t at)
+{
+    const char c = read[at - 1];
+    return c == ' ' || c == '>' || c == '{' || c == '}' || c == '[' || c == ']' || c == ':' || c == ',';
+}
+
+// The token that the JSON library failed on, out of what it says it last
+// read: that runs from the last string or number it began, so it may hold
+// earlier tokens (`"objects": {}} g` for a `g` after the document).
+std::string_view LastToken(std::string_view read)
+{
+    std::size_t from = 0;
+    if (!read.empty() && read[0] == '"') {
+        std::size_t at = 1;
+        while (at < read.size() && read[at] != '"') {
+            at += read[at] == '\\' ? 2 : 1;
+        }
+        // A string still open, or the string itself, is the token.
+        if (at + 1 >= read.size()) {
+            return read;
+        }
+        from = at + 1;
+    }
+    if (read.size() <= from) {
+        return read;
+    }
+    std::size_t start = read.size() - 1;
+    if (read[start] == '>') {
+        const std::size_t open = read.rfind('<');
+        start = open != std::string_view::npos && open >= from ? open : start;
+    }
+    while (start > from && !SeparatorBefore(read, start)) {
+        --start;
+    }
+    return read.substr(start);
+}
+
 // The JSON library's message without its tag, and with the input it quotes
-// cut as any quoted input is.
+// cut to its last token and quoted as any input is.
 std::string SyntaxProblem(const std::string& what)
 {
     std::string problem = what;
@@ -95,7 +135,8 @@ std::string SyntaxProblem(const std::string& what)
         end = problem.back() == '\'' ? problem.size() - 1 : problem.size();
     }
     const std::size_t rest = std::min(end + 1, problem.size());
-    return problem.substr(0, quoted) + "; last read: " + QuoteInput(problem.substr(start, end - start)) +
+    return problem.substr(0, quoted) +
+           "; last read: " + QuoteInput(LastToken(std::string_view(problem).substr(start, end - start))) +
            problem.substr(rest);
 }
 
@@ -299,6 +340,9 @@ private:
                 Fail(KeyPath() + "[" + std::to_string(document_.LastValue().count) + "]",
                      std::string("list entries must be strings, not ") + NameOf(kind));
             }
+            if (HoldsNul(text_)) {
+                FailNul(KeyPath() + "[" + std::to_string(document_.LastValue().count) + "]", "the text");
+            }
             document_.AppendListEntry(document_.LastValue(), text_);
             break;
         case Place::Names:
@@ -362,6 +406,9 @@ private:
     void StartObject(const std::string& name)
     {
         objectName_ = name;
+        if (HoldsNul(name)) {
+            FailNul(ObjectPath(), "the name");
+        }
         if (document_.AddObject(name) != NameIndex::kNone) {
             Fail("objects", "the name " + QuoteInput(name) + " appears twice");
         }
@@ -371,6 +418,9 @@ private:
     void StartKey(const std::string& key)
     {
         key_ = key;
+        if (HoldsNul(key)) {
+            FailNul(KeyPath(), "the name");
+        }
         if (!document_.AddEntry(key, StoredDocument::StoredValue{})) {
             Fail(ObjectPath(), "the name " + QuoteInput(key) + " appears twice");
         }
@@ -383,6 +433,9 @@ private:
         place_ = Place::Keys;
         switch (kind) {
         case JsonKind::String:
+            if (HoldsNul(text_)) {
+                FailNul(KeyPath(), "the text");
+            }
             value.kind = standin::Value::Kind::Text;
             value.text = document_.AddText(text_);
             return;
@@ -416,6 +469,9 @@ private:
         if (kind != JsonKind::String) {
             Fail(entry, std::string("must be an object name, not ") + NameOf(kind));
         }
+        if (HoldsNul(text_)) {
+            FailNul(entry, "the name");
+        }
         const std::uint32_t hash = HashOf(text_, 0);
         const std::uint32_t earlier =
             list.index.Find(hash, [&](std::uint32_t item) { return document_.View(list.names[item]) == text_; });
@@ -424,6 +480,14 @@ private:
         }
         list.names.push_back(document_.AddText(text_));
         list.index.Add(hash, static_cast<std::uint32_t>(list.names.size() - 1));
+    }
+
+    // An escaped \u0000 is a character to JSON, but a host that takes the
+    // name or text as a C string would cut it there.
+    static bool HoldsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+    [[noreturn]] static void FailNul(const std::string& field, const char* what)
+    {
+        Fail(field, std::string(what) + " holds a NUL character (\\u0000), which a C string would cut");
     }
 
     std::string FieldPath() const { return std::string(kFields[static_cast<int>(field_)].name); }
@@ -453,6 +517,9 @@ StoredDocumentPtr ReadDocument(std::string_view json)
 {
     if (json.size() > kMaxDocumentBytes) {
         throw DocumentError("the document is larger than 16 MiB");
+    }
+    if (json.empty()) {
+        throw DocumentError("the document is empty");
     }
     const BadByte bad = FirstBadByte(json);
     const std::string_view parsed = json.substr(0, bad.offset);

@@ -1,6 +1,9 @@
 #include "standin/instrument.h"
+#include "standin/utf8.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 namespace standin {
 namespace {
@@ -30,6 +33,15 @@ std::vector<HostCall>& Calls()
     return calls;
 }
 
+struct ShortEscape {
+    char32_t point;
+    const char* form;
+};
+
+constexpr ShortEscape kShortEscapes[] = {
+    {'"', "\\\""}, {'\\', "\\\\"}, {'\b', "\\b"}, {'\f', "\\f"}, {'\n', "\\n"}, {'\r', "\\r"}, {'\t', "\\t"},
+};
+
 HostValue Recorded(const Argument& argument)
 {
     HostValue value;
@@ -42,90 +54,105 @@ HostValue Recorded(const Argument& argument)
     case HostValue::Kind::Object:
         value.text = argument.text;
         break;
-    case HostValue::Kind::List:
-        for (unsigned int i = 0, at = 0; i < argument.count; ++i) {
-            value.list.emplace_back(argument.texts + at);
-            at += static_cast<unsigned int>(value.list.back().size()) + 1u;
+    case HostValue::Kind::List: {
+        std::size_t size = 0;
+        for (unsigned int i = 0; i < argument.count; ++i) {
+            size += std::strlen(argument.texts + size) + 1;
         }
+        value.integer = argument.count;
+        value.text.assign(argument.texts, size);
         break;
+    }
     case HostValue::Kind::Null:
         break;
     }
     return value;
 }
 
-std::string Quoted(const std::string& text)
+void AppendQuoted(std::string& quoted, std::string_view text)
 {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            quoted += "\\\"";
-            break;
-        case '\\':
-            quoted += "\\\\";
-            break;
-        case '\b':
-            quoted += "\\b";
-            break;
-        case '\f':
-            quoted += "\\f";
-            break;
-        case '\n':
-            quoted += "\\n";
-            break;
-        case '\r':
-            quoted += "\\r";
-            break;
-        case '\t':
-            quoted += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned int>(c));
-                quoted += escaped;
-            } else {
-                quoted += c;
+    quoted += '"';
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = SequenceLength(text, at);
+        if (length == 0) {
+            // JSON has no escape for a byte; the replacement character
+            // keeps the line valid JSON and the same in both forms.
+            quoted += "\\ufffd";
+            ++at;
+            continue;
+        }
+        const char32_t point = CodePointAt(text, at, length);
+        const char* shortForm = nullptr;
+        for (const ShortEscape& escape : kShortEscapes) {
+            if (escape.point == point) {
+                shortForm = escape.form;
             }
         }
+        if (shortForm != nullptr) {
+            quoted += shortForm;
+        } else if (NeedsEscape(point)) {
+            char escaped[16];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned int>(point));
+            quoted += escaped;
+        } else {
+            quoted.append(text, at, length);
+        }
+        at += length;
     }
-    return quoted + "\"";
+    quoted += '"';
+}
+
+// Appended in place: the form of a list may be tens of megabytes.
+void AppendForm(std::string& form, const HostValue& value)
+{
+    switch (value.kind) {
+    case HostValue::Kind::Integer:
+        form += std::to_string(value.integer);
+        return;
+    case HostValue::Kind::Text:
+        AppendQuoted(form, value.text);
+        return;
+    case HostValue::Kind::Object:
+        form += "<" + value.text + ">";
+        return;
+    case HostValue::Kind::List: {
+        form += '[';
+        const std::string_view texts = value.text;
+        for (std::size_t at = 0; at < texts.size();) {
+            const std::string_view entry = texts.substr(at, texts.find('\0', at) - at);
+            form += at != 0 ? ", " : "";
+            AppendQuoted(form, entry);
+            at += entry.size() + 1;
+        }
+        form += ']';
+        return;
+    }
+    case HostValue::Kind::Null:
+        break;
+    }
+    form += "null";
 }
 
 }  // namespace
 
 std::string TraceForm(const HostValue& value)
 {
-    switch (value.kind) {
-    case HostValue::Kind::Integer:
-        return std::to_string(value.integer);
-    case HostValue::Kind::Text:
-        return Quoted(value.text);
-    case HostValue::Kind::Object:
-        return "<" + value.text + ">";
-    case HostValue::Kind::List: {
-        std::string list = "[";
-        for (const std::string& entry : value.list) {
-            list += (list.size() > 1 ? ", " : "") + Quoted(entry);
-        }
-        return list + "]";
-    }
-    case HostValue::Kind::Null:
-        break;
-    }
-    return "null";
+    std::string form;
+    AppendForm(form, value);
+    return form;
 }
 
 std::string TraceLine(const HostCall& call)
 {
     std::string line = call.operation + "(";
     for (std::size_t i = 0; i < call.arguments.size(); ++i) {
-        line += (i != 0 ? ", " : "") + TraceForm(call.arguments[i]);
+        line += i != 0 ? ", " : "";
+        AppendForm(line, call.arguments[i]);
     }
     line += ")";
     if (call.answer) {
-        line += " -> " + TraceForm(*call.answer);
+        line += " -> ";
+        AppendForm(line, *call.answer);
     }
     return line;
 }
@@ -153,7 +180,7 @@ void StopRecording()
     switches.recording = false;
 }
 
-std::vector<HostCall> RecordedCalls()
+const std::vector<HostCall>& RecordedCalls()
 {
     return Calls();
 }

@@ -32,9 +32,10 @@ inline constexpr int kHostClassCount = 5;
 struct HostValue {
     enum class Kind { Integer, Text, Null, Object, List };
     Kind kind = Kind::Null;
-    long long integer = 0;          // Integer
-    std::string text;               // Text; Object: the object's class
-    std::vector<std::string> list;  // List: its texts
+    long long integer = 0;  // Integer; List: the number of its texts
+    // Text; Object: the object's class; List: its texts one after the other,
+    // each ending in NUL, since a list may hold millions of short texts.
+    std::string text;
 
     bool operator==(const HostValue& other) const = default;
 };
@@ -55,6 +56,8 @@ struct HostCall {
 // JSON's escapes, a null pointer is `null`, a list of texts is a JSON array
 // (`["FEED", "TOP"]`) and an object is its class in angle brackets
 // (`<CkxSlot>`): so `CkxGenericObject::GetValue("TEMP", <CkxSlot>) -> 1`.
+// Controls, DEL and U+2028/U+2029 are escaped too, and each byte that is not
+// UTF-8 is written `\ufffd`, so that a line reads the same in text as in JSON.
 KXTEXT_API std::string TraceLine(const HostCall& call);
 KXTEXT_API std::string TraceForm(const HostValue& value);
 
@@ -76,7 +79,9 @@ private:
 // Clears the record and starts recording every host operation.
 KXTEXT_API void StartRecording();
 KXTEXT_API void StopRecording();
-KXTEXT_API std::vector<HostCall> RecordedCalls();
+// The calling thread's record itself, not a copy: it holds until the next
+// StartRecording, and grows while recording.
+KXTEXT_API const std::vector<HostCall>& RecordedCalls();
 
 // Counts since the last ResetCounts (or since the thread began).
 KXTEXT_API ObjectCounts CountsOf(HostClass hostClass);

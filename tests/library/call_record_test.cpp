@@ -16,12 +16,12 @@ using standin::HostValue;
 
 HostValue Integer(long long value)
 {
-    return HostValue{HostValue::Kind::Integer, value, "", {}};
+    return HostValue{HostValue::Kind::Integer, value, ""};
 }
 
 HostValue Text(const std::string& text)
 {
-    return HostValue{HostValue::Kind::Text, 0, text, {}};
+    return HostValue{HostValue::Kind::Text, 0, text};
 }
 
 HostValue Null()
@@ -31,12 +31,17 @@ HostValue Null()
 
 HostValue Object(const std::string& hostClass)
 {
-    return HostValue{HostValue::Kind::Object, 0, hostClass, {}};
+    return HostValue{HostValue::Kind::Object, 0, hostClass};
 }
 
 HostValue List(const std::vector<std::string>& texts)
 {
-    return HostValue{HostValue::Kind::List, 0, "", texts};
+    HostValue list{HostValue::Kind::List, static_cast<long long>(texts.size()), ""};
+    for (const std::string& text : texts) {
+        list.text += text;
+        list.text += '\0';
+    }
+    return list;
 }
 
 TEST(TraceLineTest, WritesEveryKindOfArgumentAndAnswer)
@@ -58,9 +63,18 @@ TEST(TraceLineTest, WritesEveryKindOfArgumentAndAnswer)
         {{"CkxSlot::List", {}, List({"FEED", "TOP"})}, "CkxSlot::List() -> [\"FEED\", \"TOP\"]"},
         {{"CkxSlot::List", {}, List({})}, "CkxSlot::List() -> []"},
         {{"CkxSlot::Text", {}, Text("")}, "CkxSlot::Text() -> \"\""},
-        // JSON's escapes, and bytes past ASCII as they are.
-        {{"CkxString::operator+=", {Text("a\"b\\c\nd\te\r\b\f\x01\x1f\x7f\xc3\xa9")}, std::nullopt},
-         "CkxString::operator+=(\"a\\\"b\\\\c\\nd\\te\\r\\b\\f\\u0001\\u001f\x7f\xc3\xa9\")"},
+        {{"CkxSlot::List", {}, List({"", "a\nb", ""})}, "CkxSlot::List() -> [\"\", \"a\\nb\", \"\"]"},
+        // JSON's escapes, and other characters past ASCII as they are.
+        {{"CkxString::operator+=", {Text("a\"b\\c\nd\te\r\b\f\x01\x1f\xc3\xa9")}, std::nullopt},
+         "CkxString::operator+=(\"a\\\"b\\\\c\\nd\\te\\r\\b\\f\\u0001\\u001f\xc3\xa9\")"},
+        // What would break the line or hide in it is escaped: DEL, the C1
+        // controls (U+0085 among them) and the line and paragraph separators.
+        {{"CkxODB::ObjectExists", {Text("\x7f\xc2\x85\xc2\x9f\xe2\x80\xa8\xe2\x80\xa9\xe2\x80\xa7")}, Integer(0)},
+         "CkxODB::ObjectExists(\"\\u007f\\u0085\\u009f\\u2028\\u2029\xe2\x80\xa7\") -> 0"},
+        // A byte that is not UTF-8 (a stray one, a cut sequence, a surrogate)
+        // has no JSON escape: each is \ufffd, in text and in JSON alike.
+        {{"CkxODB::CkxODB", {Integer(0), Text("e\xffr\xc3 \xed\xa0\x80.json"), Integer(0)}, std::nullopt},
+         "CkxODB::CkxODB(0, \"e\\ufffdr\\ufffd \\ufffd\\ufffd\\ufffd.json\", 0)"},
         {{"CkxSlot::~CkxSlot", {}, std::nullopt}, "CkxSlot::~CkxSlot()"},
     };
     for (const LineCase& line : cases) {

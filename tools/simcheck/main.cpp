@@ -69,17 +69,43 @@ int Refuse(const std::string& problem)
     return kExitBadInput;
 }
 
-// All of the output at once; a full disk or a closed standard output is an
-// error of its own, not a silent success.
-int Write(const std::string& text, int status)
-{
-    errno = 0;
-    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    if (!written || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        const int error = errno != 0 ? errno : EIO;
-        return Refuse("cannot write the output: " + std::generic_category().message(error));
+// Standard output, piece by piece; a full disk or a closed standard output
+// is an error of its own, not a silent success. Nothing more is written
+// after the first failure.
+class StandardOutput {
+public:
+    void Write(std::string_view text)
+    {
+        if (error_ != 0) {
+            return;
+        }
+        errno = 0;
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+            error_ = errno != 0 ? errno : EIO;
+        }
     }
-    return status;
+
+    int Finish(int status)
+    {
+        errno = 0;
+        if (error_ == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)) {
+            error_ = errno != 0 ? errno : EIO;
+        }
+        if (error_ != 0) {
+            return Refuse("cannot write the output: " + std::generic_category().message(error_));
+        }
+        return status;
+    }
+
+private:
+    int error_ = 0;
+};
+
+int Write(std::string_view text, int status)
+{
+    StandardOutput output;
+    output.Write(text);
+    return output.Finish(status);
 }
 
 // Reads the document once, with the stand-in's loader, and holds it for the
@@ -107,10 +133,7 @@ CheckOutcome RunCheck(const Arguments& arguments)
                                     warnings, checkedType);
     if (arguments.trace) {
         standin::StopRecording();
-        outcome.trace.emplace();
-        for (const standin::HostCall& call : standin::RecordedCalls()) {
-            outcome.trace->push_back(standin::TraceLine(call));
-        }
+        outcome.trace = &standin::RecordedCalls();
     }
     outcome.warnings = warnings;
     if (checkedType != kNotWritten) {
@@ -142,8 +165,14 @@ int Run(const std::vector<std::string>& words)
     }
     const CheckOutcome outcome = RunCheck(arguments);
     standin::ReleaseDatabase(arguments.database);
-    return Write(arguments.json ? FormatJson(outcome) : FormatPlain(outcome),
-                 outcome.result == 1 ? kExitPass : kExitFail);
+    StandardOutput output;
+    const Writer write = [&output](std::string_view text) { output.Write(text); };
+    if (arguments.json) {
+        WriteJson(outcome, write);
+    } else {
+        WritePlain(outcome, write);
+    }
+    return output.Finish(outcome.result == 1 ? kExitPass : kExitFail);
 }
 
 }  // namespace

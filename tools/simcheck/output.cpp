@@ -1,49 +1,53 @@
 #include "tools/simcheck/output.h"
 
+#include "standin/utf8.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
-std::string JsonText(const std::string& text)
+std::string JsonText(std::string text)
 {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return nlohmann::json(std::move(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace
 
-std::string FormatPlain(const CheckOutcome& outcome)
+void WritePlain(const CheckOutcome& outcome, const Writer& write)
 {
-    std::string text = outcome.result == 1 ? "pass\n" : "fail\n";
-    text += "warnings: " + std::to_string(outcome.warnings) + "\n";
-    text += "checked type: " + (outcome.checkedType ? std::to_string(*outcome.checkedType) : "none") + "\n";
-    text += outcome.messages;
-    if (outcome.trace) {
-        text += "trace:\n";
-        for (const std::string& line : *outcome.trace) {
-            text += "  " + line + "\n";
+    write(outcome.result == 1 ? "pass\n" : "fail\n");
+    write("warnings: " + std::to_string(outcome.warnings) + "\n");
+    write("checked type: " + (outcome.checkedType ? std::to_string(*outcome.checkedType) : "none") + "\n");
+    write(outcome.messages);
+    if (outcome.trace != nullptr) {
+        write("trace:\n");
+        for (const standin::HostCall& call : *outcome.trace) {
+            write("  ");
+            write(standin::TraceLine(call));
+            write("\n");
         }
     }
-    return text;
 }
 
-std::string FormatJson(const CheckOutcome& outcome)
+void WriteJson(const CheckOutcome& outcome, const Writer& write)
 {
     // Written by hand to keep the key order and spacing fixed; only the
-    // text needs the library's escaping.
-    std::string json = "{\"result\": " + std::to_string(outcome.result) +
-                       ", \"warnings\": " + std::to_string(outcome.warnings) +
-                       ", \"checkedType\": " + (outcome.checkedType ? std::to_string(*outcome.checkedType) : "null") +
-                       ", \"messages\": " + JsonText(outcome.messages);
-    if (outcome.trace) {
-        json += ", \"trace\": [";
+    // texts need the library's escaping.
+    write("{\"result\": " + std::to_string(outcome.result) + ", \"warnings\": " + std::to_string(outcome.warnings) +
+          ", \"checkedType\": " + (outcome.checkedType ? std::to_string(*outcome.checkedType) : "null") +
+          ", \"messages\": " + JsonText(outcome.messages));
+    if (outcome.trace != nullptr) {
+        write(", \"trace\": [");
         for (std::size_t i = 0; i < outcome.trace->size(); ++i) {
-            json += (i == 0 ? "" : ", ") + JsonText((*outcome.trace)[i]);
+            write(i == 0 ? "" : ", ");
+            write(JsonText(standin::TraceLine((*outcome.trace)[i])));
         }
-        json += "]";
+        write("]");
     }
-    return json + "}\n";
+    write("}\n");
 }
 
 std::string ShortName(const std::string& name)
@@ -62,31 +66,30 @@ std::string ShortName(const std::string& name)
 std::string OneLine(const std::string& text)
 {
     std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        const auto after = i + 2 < text.size() ? static_cast<unsigned char>(text[i + 2]) : 0;
-        char escape[8];
-        if (text[i] == '\n') {
-            line += "\\n";
-        } else if (text[i] == '\r') {
-            line += "\\r";
-        } else if (text[i] == '\t') {
-            line += "\\t";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned int>(byte));
+    char escape[16];
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = standin::SequenceLength(text, at);
+        if (length == 0) {
+            std::snprintf(escape, sizeof escape, "\\x%02X",
+                          static_cast<unsigned int>(static_cast<unsigned char>(text[at])));
             line += escape;
-        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
-            // The C1 controls, U+0085 (next line) among them.
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned int>(next));
-            line += escape;
-            ++i;
-        } else if (byte == 0xE2 && next == 0x80 && (after == 0xA8 || after == 0xA9)) {
-            line += after == 0xA8 ? "\\u2028" : "\\u2029";
-            i += 2;
-        } else {
-            line += text[i];
+            ++at;
+            continue;
         }
+        const char32_t point = standin::CodePointAt(text, at, length);
+        if (point == '\n') {
+            line += "\\n";
+        } else if (point == '\r') {
+            line += "\\r";
+        } else if (point == '\t') {
+            line += "\\t";
+        } else if (standin::NeedsEscape(point)) {
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned int>(point));
+            line += escape;
+        } else {
+            line.append(text, at, length);
+        }
+        at += length;
     }
     return line;
 }

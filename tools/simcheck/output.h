@@ -2,8 +2,12 @@
 #ifndef TOOLS_SIMCHECK_OUTPUT_H
 #define TOOLS_SIMCHECK_OUTPUT_H
 
+#include "standin/instrument.h"
+
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct CheckOutcome {
@@ -11,25 +15,30 @@ struct CheckOutcome {
     int warnings = 0;
     std::optional<int> checkedType;  // empty when the call did not write it
     std::string messages;            // the text exactly as the library left it
-    // With --trace: the host operations that the library called, one line each.
-    std::optional<std::vector<std::string>> trace;
+    // With --trace: the host operations that the library called, as the
+    // stand-in recorded them (the record itself, which may be large).
+    const std::vector<standin::HostCall>* trace = nullptr;
 };
+
+// Takes the output piece by piece, so that a long trace is never held whole.
+using Writer = std::function<void(std::string_view)>;
 
 // "pass" or "fail", the warnings, the checked type, then the messages; with
 // a trace, "trace:" and its lines indented by two blanks.
-std::string FormatPlain(const CheckOutcome& outcome);
+void WritePlain(const CheckOutcome& outcome, const Writer& write);
 
 // One JSON object on one line: result, warnings, checkedType, messages and,
 // with a trace, trace (an array of its lines).
-std::string FormatJson(const CheckOutcome& outcome);
+void WriteJson(const CheckOutcome& outcome, const Writer& write);
 
 // The name of the input as an error line echoes it: cut at 200 code points,
 // then ending with "...".
 std::string ShortName(const std::string& name);
 
 // `text` with control characters and the Unicode line and paragraph
-// separators written as JSON escapes, so that an error about any file name
-// or document stays on one line.
+// separators written as JSON escapes and bytes that are not UTF-8 as \xNN,
+// as the document's quoting has them, so that an error about any file name
+// or document stays one line of UTF-8.
 std::string OneLine(const std::string& text);
 
 #endif
