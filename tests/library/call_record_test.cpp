@@ -1,7 +1,7 @@
 // The stand-in's record of host calls: each call written as a trace line
 // with its arguments and answer, a failing call recorded whole, and no call
 // that the caller did not make.
-#include "standin_fixture.h"
+#include "tests/library/standin_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -272,7 +272,7 @@ std::string Section(const CatalogueEntry& entry, const char* level)
     return text + "\n";
 }
 
-// The types that pass unchecked, as a list, and the first unknown type.
+// The types that pass unchecked, as a list.
 std::string UncheckedTypes()
 {
     std::string unchecked;
