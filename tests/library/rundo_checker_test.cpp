@@ -28,6 +28,12 @@ std::string Lines(const std::vector<std::string>& keys)
     return reportfacts::LinesOf(kRundo, keys);
 }
 
+// The rows nested under the keys.
+std::vector<std::string> NestedUnder(const std::vector<std::string>& keys)
+{
+    return reportfacts::NestedUnder(kRundo, keys);
+}
+
 std::vector<std::string> Lookups(std::vector<std::string> version, const std::vector<std::string>& skipped = {})
 {
     for (const std::string& key : kBuildLookups) {
@@ -54,8 +60,7 @@ struct RundoCase {
 // Cases on the rows after the version row, run against both checkers.
 std::vector<RundoCase> BuildCases()
 {
-    const std::vector<std::string> groups = {"SPECIFICATION CHECK", "STREAMS",           "FEED CHECK", "VAPOR CHECK",
-                                             "LIGHT LIQUID CHECK",  "HEAVY LIQUID CHECK"};
+    const std::vector<std::string> groups = reportfacts::TopRowsAfter(kRundo, "RUNDO BUILD NUMBER");
     return {
         {"every key, four streams", {}, 4, 0, 0, 0, ""},
         {"a wrongType already set is not reset", {}, 4, 1, 0, 1, ""},
@@ -74,8 +79,22 @@ std::vector<RundoCase> BuildCases()
          0,
          Lines({"COMPONENT MASS FRAC"})},
         {"vapor viscosity absent: silent", {"VAPOR VISCOSITY"}, 4, 0, 0, 0, Lines({"VAPOR VISCOSITY"})},
-        {"feed check absent skips its row", {"FEED CHECK"}, 4, 0, 1, 0, Lines({"FEED CHECK"}), {"COMPONENT MASS FRAC"}},
-        {"vapor check absent skips its row", {"VAPOR CHECK"}, 4, 0, 1, 0, Lines({"VAPOR CHECK"}), {"VAPOR VISCOSITY"}},
+        {"feed check absent skips its row",
+         {"FEED CHECK"},
+         4,
+         0,
+         1,
+         0,
+         Lines({"FEED CHECK"}),
+         NestedUnder({"FEED CHECK"})},
+        {"vapor check absent skips its row",
+         {"VAPOR CHECK"},
+         4,
+         0,
+         1,
+         0,
+         Lines({"VAPOR CHECK"}),
+         NestedUnder({"VAPOR CHECK"})},
         {"light liquid rows absent",
          {"LIGHT LIQUID VISCOSITY", "LIGHT LIQUID SURFACE TENSION"},
          4,
@@ -90,7 +109,7 @@ std::vector<RundoCase> BuildCases()
          1,
          0,
          Lines({"HEAVY LIQUID CHECK"}),
-         {"HEAVY LIQUID VISCOSITY", "HEAVY LIQUID SURFACE TENSION"}},
+         NestedUnder({"HEAVY LIQUID CHECK"})},
         {"heavy liquid surface tension absent",
          {"HEAVY LIQUID SURFACE TENSION"},
          4,
@@ -100,15 +119,7 @@ std::vector<RundoCase> BuildCases()
          Lines({"HEAVY LIQUID SURFACE TENSION"})},
         {"five streams", {}, 5, 0, 1, 0, reportfacts::WidthLine(4)},
         {"no streams", {"STREAMS"}, 4, 0, 1, 0, Lines({"STREAMS"})},
-        {"every group absent, lines in table order",
-         groups,
-         4,
-         0,
-         1,
-         0,
-         Lines(groups),
-         {"COMPONENT MASS FRAC", "VAPOR VISCOSITY", "LIGHT LIQUID VISCOSITY", "LIGHT LIQUID SURFACE TENSION",
-          "HEAVY LIQUID VISCOSITY", "HEAVY LIQUID SURFACE TENSION"}},
+        {"every group absent, lines in table order", groups, 4, 0, 1, 0, Lines(groups), NestedUnder(groups)},
     };
 }
 

@@ -34,7 +34,7 @@ class TesvanCheckerTest : public StandinTest {};
 TEST_F(TesvanCheckerTest, StopsAtAMissingOutputIndexAndOtherwiseAppends)
 {
     const std::string stopLine = Lines({"OUTPUT INDEX CHECK"});
-    const std::vector<std::string> afterStop = {"COMPONENT DATA", "WEIGHT RATES", "STREAM SUMMARY"};
+    const std::vector<std::string> afterStop = reportfacts::TopRowsAfter(reportfacts::kTesvan, "OUTPUT INDEX CHECK");
     const std::vector<TesvanCase> cases = {
         {"every key present", {}, 0, 0, kEarlier},
         {"output index absent, the rest present", {"OUTPUT INDEX CHECK"}, 1, 0, stopLine, {"OUTPUT INDEX CHECK"}},

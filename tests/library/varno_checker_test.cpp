@@ -22,6 +22,12 @@ std::string Lines(const std::vector<std::string>& keys)
     return reportfacts::LinesOf(kVarno, keys);
 }
 
+// The rows nested under the keys.
+std::vector<std::string> NestedUnder(const std::vector<std::string>& keys)
+{
+    return reportfacts::NestedUnder(kVarno, keys);
+}
+
 std::vector<std::string> EveryLookupBut(const std::vector<std::string>& skipped)
 {
     std::vector<std::string> lookups;
@@ -46,13 +52,9 @@ struct VarnoCase {
 std::vector<VarnoCase> VarnoCases()
 {
     const std::string tooWide = reportfacts::WidthLine(5);
-    const std::vector<std::string> totals = {"TOTAL MWMX", "TEMP", "PRES", "MASSVFRA", "MASSSFRA", "TOTAL VOLFLMX"};
-    const std::vector<std::string> phases = {"VAPOR MWMX",     "VAPOR CPMX",    "VAPOR KMX",   "VAPOR MUMX",
-                                             "LIQUID VOLFLMX", "LIQUID MWMX",   "LIQUID CPMX", "LIQUID MUMX",
-                                             "LIQUID KMX",     "LIQUID SIGMAMX"};
-    const std::vector<std::string> topRows = {
-        "FLOWSHEET SECTION", "PHYSICAL PROPERTIES SECTION", "BLOCK INFO",
-        "STREAMS",           "TOTAL STREAM PROPERTIES",     "MIXED SUBSTREAM PROPERTIES"};
+    const std::vector<std::string> totals = NestedUnder({"TOTAL STREAM PROPERTIES"});
+    const std::vector<std::string> phases = NestedUnder({"VAPOR PHASE", "LIQUID PHASE"});
+    const std::vector<std::string> topRows = reportfacts::TopRows(kVarno);
     return {
         {"every key, five streams", {}, 5, 0, 0, ""},
         {"only vapor thermal conductivity absent", {"VAPOR KMX"}, 5, 0, 1, Lines({"VAPOR KMX"})},
@@ -62,7 +64,7 @@ std::vector<VarnoCase> VarnoCases()
          0,
          1,
          Lines({"PHYSICAL PROPERTIES SECTION"}),
-         EveryLookupBut({"PHYSICAL PROPERTIES COMPONENTS"})},
+         EveryLookupBut(NestedUnder({"PHYSICAL PROPERTIES SECTION"}))},
         {"physical properties components absent",
          {"PHYSICAL PROPERTIES COMPONENTS"},
          5,
@@ -75,31 +77,28 @@ std::vector<VarnoCase> VarnoCases()
          1,
          0,
          Lines({"MIXED SUBSTREAM PROPERTIES"}),
-         EveryLookupBut({"VAPOR PHASE", "VAPOR MWMX", "VAPOR CPMX", "VAPOR KMX", "VAPOR MUMX", "LIQUID PHASE",
-                         "LIQUID VOLFLMX", "LIQUID MWMX", "LIQUID CPMX", "LIQUID MUMX", "LIQUID KMX",
-                         "LIQUID SIGMAMX"})},
+         EveryLookupBut(NestedUnder({"MIXED SUBSTREAM PROPERTIES"}))},
         {"vapor phase absent, liquid rows still checked",
          {"VAPOR PHASE", "LIQUID MUMX"},
          5,
          0,
          1,
          Lines({"VAPOR PHASE", "LIQUID MUMX"}),
-         EveryLookupBut({"VAPOR MWMX", "VAPOR CPMX", "VAPOR KMX", "VAPOR MUMX"})},
+         EveryLookupBut(NestedUnder({"VAPOR PHASE"}))},
         {"liquid phase absent",
          {"LIQUID PHASE"},
          5,
          1,
          0,
          Lines({"LIQUID PHASE"}),
-         EveryLookupBut(
-             {"LIQUID VOLFLMX", "LIQUID MWMX", "LIQUID CPMX", "LIQUID MUMX", "LIQUID KMX", "LIQUID SIGMAMX"})},
+         EveryLookupBut(NestedUnder({"LIQUID PHASE"}))},
         {"total stream properties absent",
          {"TOTAL STREAM PROPERTIES"},
          5,
          1,
          0,
          Lines({"TOTAL STREAM PROPERTIES"}),
-         EveryLookupBut({"TOTAL MWMX", "TEMP", "PRES", "MASSVFRA", "MASSSFRA", "TOTAL VOLFLMX"})},
+         EveryLookupBut(totals)},
         {"every total stream property absent", totals, 5, 1, 0, Lines(totals)},
         {"every phase property absent", phases, 5, 1, 1, Lines(phases)},
         {"flowsheet and equipment absent: both lines, checking goes on",

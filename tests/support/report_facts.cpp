@@ -80,6 +80,50 @@ std::vector<std::string> LookupsWithout(const ReportFacts& report, std::string_v
     return keys;
 }
 
+std::vector<std::string> NestedUnder(const ReportFacts& report, const std::vector<std::string>& keys)
+{
+    std::vector<std::string> nested;
+    for (const std::string& key : keys) {
+        const KeyFact& parent = FactOf(report, key);
+        bool under = false;
+        for (const KeyFact& fact : report.keys) {
+            if (under && fact.depth <= parent.depth) {
+                break;
+            }
+            if (under) {
+                nested.emplace_back(fact.key);
+            }
+            under = under || &fact == &parent;
+        }
+    }
+    return nested;
+}
+
+std::vector<std::string> TopRows(const ReportFacts& report)
+{
+    std::vector<std::string> rows;
+    for (const KeyFact& fact : report.keys) {
+        if (fact.depth == 0) {
+            rows.emplace_back(fact.key);
+        }
+    }
+    return rows;
+}
+
+std::vector<std::string> TopRowsAfter(const ReportFacts& report, std::string_view key)
+{
+    const KeyFact& after = FactOf(report, key);
+    std::vector<std::string> rows;
+    bool seen = false;
+    for (const KeyFact& fact : report.keys) {
+        if (seen && fact.depth == 0) {
+            rows.emplace_back(fact.key);
+        }
+        seen = seen || &fact == &after;
+    }
+    return rows;
+}
+
 std::vector<std::string> CheckedKeys()
 {
     std::vector<std::string> keys;

@@ -237,6 +237,14 @@ std::vector<std::string> Lookups(const ReportFacts& report);
 // are left out, its `orKey` is tried, and a stop ends the list.
 std::vector<std::string> LookupsWithout(const ReportFacts& report, std::string_view absent);
 
+// The rows nested under each of `keys`, at any depth, in table order for
+// each key and the keys in the order given.
+std::vector<std::string> NestedUnder(const ReportFacts& report, const std::vector<std::string>& keys);
+// The top-level rows, in table order.
+std::vector<std::string> TopRows(const ReportFacts& report);
+// The top-level rows after the row of `key`, in table order.
+std::vector<std::string> TopRowsAfter(const ReportFacts& report, std::string_view key);
+
 // The keys of the reports CheckSimReport checks, each once, in table order;
 // an `orKey` follows its key, and "STREAMS" is left out.
 std::vector<std::string> CheckedKeys();
