@@ -11,18 +11,8 @@ dll=$3
 expected_name=$4
 expected_declaration=$5
 
-headers=$("$objdump" -p "$dll")
-addresses=$(awk '/^Export Address Table -- / {inside=1; next} inside && /^\t\[/ {print; next} {inside=0}' <<<"$headers")
-names=$(awk '/^\[Ordinal\/Name Pointer\] Table/ {inside=1; next} inside && /^\t\[/ {print $NF; next} {inside=0}' <<<"$headers")
-
-address_count=$(grep -c . <<<"$addresses" || true)
-name_count=$(grep -c . <<<"$names" || true)
-if [ "$address_count" -ne 1 ] || [ "$name_count" -ne 1 ]; then
-    echo "$dll: expected exactly one export, found $address_count addresses and $name_count names:" >&2
-    echo "$addresses" >&2
-    echo "$names" >&2
-    exit 1
-fi
+source "$(dirname "$0")/../windows/one_export.sh"
+names=$(one_export "$objdump" "$dll")
 if [ "$names" != "$expected_name" ]; then
     echo "$dll: exports $names, not $expected_name" >&2
     exit 1
