@@ -19,6 +19,28 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
+# Installed packages may still not put a tool where a build looks for it:
+# each TOOL (a command, or a file's full path) must be there.
+# Usage: require_tools STAGE "PACKAGES" TOOL...
+require_tools() {
+    local stage=$1 packages=$2 tool
+    shift 2
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null && [ ! -f "$tool" ]; then
+            echo "$stage: $tool not found: install $packages" >&2
+            exit 1
+        fi
+    done
+}
+
+# Parallel jobs for a stage: the cores, at most 8.
+build_jobs() {
+    local jobs
+    jobs=$(nproc)
+    [ "$jobs" -le 8 ] || jobs=8
+    echo "$jobs"
+}
+
 # What the native build and its tests need.
 NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
 

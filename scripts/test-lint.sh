@@ -7,8 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages "${NATIVE_PACKAGES[@]}" "${LINT_PACKAGES[@]}"
 
-jobs=$(nproc)
-[ "$jobs" -le 8 ] || jobs=8
+jobs=$(build_jobs)
 
 # Tracked and new files alike (but not those deleted), without what
 # .gitignore leaves out (build/); outside a git checkout, every file but build/.

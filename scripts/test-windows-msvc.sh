@@ -8,19 +8,13 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 ensure_packages "${NATIVE_PACKAGES[@]}" "${MSVC_PACKAGES[@]}"
-# Installed, yet the tools must also be where the build looks for them.
-for tool in clang-cl-14 lld-link-14 llvm-dlltool-14 llvm-undname-14 llvm-pdbutil-14 \
-            /usr/lib/llvm-14/bin/llvm-rc /usr/lib/llvm-14/bin/clang x86_64-w64-mingw32-objdump \
-            /usr/share/mingw-w64/include/winver.h /usr/lib/wine/wine64; do
-    if ! command -v "$tool" >/dev/null && [ ! -f "$tool" ]; then
-        echo "test-windows-msvc: $tool not found: install ${MSVC_PACKAGES[*]}" >&2
-        exit 1
-    fi
-done
+require_tools test-windows-msvc "${MSVC_PACKAGES[*]}" \
+    clang-cl-14 lld-link-14 llvm-dlltool-14 llvm-undname-14 llvm-pdbutil-14 \
+    /usr/lib/llvm-14/bin/llvm-rc /usr/lib/llvm-14/bin/clang x86_64-w64-mingw32-objdump \
+    /usr/share/mingw-w64/include/winver.h /usr/lib/wine/wine64
 
 started=$SECONDS
-jobs=$(nproc)
-[ "$jobs" -le 8 ] || jobs=8
+jobs=$(build_jobs)
 
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs" --target msvc_write_cases

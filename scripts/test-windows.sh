@@ -8,18 +8,11 @@ source scripts/packages.sh
 
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 wine64)
 ensure_packages "${NATIVE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
-# Installed, yet the tools must also be where the build looks for them.
-for tool in x86_64-w64-mingw32-g++-win32 x86_64-w64-mingw32-windres x86_64-w64-mingw32-objdump \
-            /usr/lib/wine/wine64; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "test-windows: $tool not found: install ${WINDOWS_PACKAGES[*]}" >&2
-        exit 1
-    fi
-done
+require_tools test-windows "${WINDOWS_PACKAGES[*]}" \
+    x86_64-w64-mingw32-g++-win32 x86_64-w64-mingw32-windres x86_64-w64-mingw32-objdump /usr/lib/wine/wine64
 
 started=$SECONDS
-jobs=$(nproc)
-[ "$jobs" -le 8 ] || jobs=8
+jobs=$(build_jobs)
 
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
