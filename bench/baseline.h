@@ -4,7 +4,7 @@
 #ifndef BENCH_BASELINE_H
 #define BENCH_BASELINE_H
 
-#include "entry/check_sim_report.h"
+#include "simreportcheck/check_sim_report.h"
 
 #include "standin/document.h"
 

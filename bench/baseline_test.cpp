@@ -2,7 +2,7 @@
 // and answer as the check does; otherwise the benchmark compares unlike work.
 #include "bench/baseline.h"
 
-#include "entry/check_sim_report.h"
+#include "simreportcheck/check_sim_report.h"
 #include "host/text.h"
 #include "standin/database.h"
 #include "standin/instrument.h"

@@ -4,7 +4,7 @@
 // the host's functions, and the text being emptied between calls.
 #include "bench/baseline.h"
 
-#include "entry/check_sim_report.h"
+#include "simreportcheck/check_sim_report.h"
 #include "host/text.h"
 #include "standin/database.h"
 

@@ -7,7 +7,7 @@
 #include "bench/baseline.h"
 #include "bench/heap_count.h"
 
-#include "entry/check_sim_report.h"
+#include "simreportcheck/check_sim_report.h"
 #include "host/text.h"
 #include "standin/database.h"
 

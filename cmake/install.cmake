@@ -32,7 +32,7 @@ if(WIN32)
 else()
     simreportcheck_install_debug_files(simreportcheck ${CMAKE_INSTALL_LIBDIR} library)
 endif()
-install(FILES ${PROJECT_SOURCE_DIR}/entry/check_sim_report.h
+install(FILES ${PROJECT_SOURCE_DIR}/include/simreportcheck/check_sim_report.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/simreportcheck COMPONENT library)
 install(EXPORT simreportcheck-targets NAMESPACE simreportcheck::
     DESTINATION ${simreportcheck_package_dir} COMPONENT library)

@@ -2,7 +2,7 @@
 #include "host/odb.h"
 #include "host/text.h"
 
-#include "entry/check_sim_report.h"
+#include "simreportcheck/check_sim_report.h"
 #include "entry/dispatch_table.h"
 
 int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType, CkxString* messages,

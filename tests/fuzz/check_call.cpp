@@ -3,7 +3,7 @@
 #include "tests/fuzz/report_messages.h"
 #include "tests/fuzz/violation.h"
 
-#include "entry/check_sim_report.h"
+#include "simreportcheck/check_sim_report.h"
 #include "host/text.h"
 #include "standin/database.h"
 #include "standin/instrument.h"

@@ -4,7 +4,7 @@
 #include "tests/library/report_objects.h"
 #include "tests/library/standin_fixture.h"
 
-#include "entry/check_sim_report.h"
+#include "simreportcheck/check_sim_report.h"
 
 #include <gtest/gtest.h>
 

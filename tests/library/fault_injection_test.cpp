@@ -6,7 +6,7 @@
 #include "tests/library/standin_fixture.h"
 
 #include "checkers/report_checkers.h"
-#include "entry/check_sim_report.h"
+#include "simreportcheck/check_sim_report.h"
 
 #include <gtest/gtest.h>
 

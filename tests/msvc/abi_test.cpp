@@ -5,7 +5,7 @@
 #include "tests/msvc/example_cases.h"
 #include "tests/msvc/print.h"
 
-#include "entry/check_sim_report.h"
+#include "simreportcheck/check_sim_report.h"
 #include "host/text.h"
 #include "standin/msvc/c_runtime.h"
 #include "standin/msvc/database.h"

@@ -2,7 +2,7 @@
 // fault sweep alone. Its database lives on the heap and is released on the
 // normal path only, so a host failure leaks it and the objects it holds; and
 // on a failure it still closes the database, a host call after the fault.
-#include "entry/check_sim_report.h"
+#include "simreportcheck/check_sim_report.h"
 #include "entry/dispatch_table.h"
 #include "host/odb.h"
 

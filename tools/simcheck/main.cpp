@@ -3,7 +3,7 @@
 #include "tools/simcheck/arguments.h"
 #include "tools/simcheck/output.h"
 
-#include "entry/check_sim_report.h"
+#include "simreportcheck/check_sim_report.h"
 #include "host/text.h"
 #include "standin/database.h"
 #include "standin/document.h"
