@@ -20,8 +20,9 @@ set(CMAKE_CXX_COMPILER_TARGET x86_64-pc-windows-msvc)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
 # -fms-compatibility-version: the language level of MSVC 19.30 (VS 2022).
-# /GS-: no security cookie, which only Microsoft's CRT start-up provides; the
-#   library has no stack buffer that outside data can fill.
+# /GS-: no security cookie for the stand-ins and test programs, as no C
+#   runtime provides one; the library brings its own and turns /GS on
+#   (cmake/msvc_dll.cmake).
 # std/: minimal <span> and <charconv>, as no C++ standard library for this
 #   target exists on Debian.
 set(CMAKE_CXX_FLAGS_INIT

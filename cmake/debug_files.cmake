@@ -8,11 +8,11 @@
 #   <binary>.debug, the installed binary is stripped and carries a
 #   .gnu_debuglink to that file, and `debug` installs it beside the binary.
 #   (ELF and mingw PE alike, through the toolchain's objcopy.) With MSVC's
-#   ABI the debug information is the PDB that the linker writes when asked
-#   (/DEBUG /PDB): `debug` installs it, and the binary stays as linked.
-#   A build type that compiles without debug information (Release,
-#   MinSizeRel) has none to keep: the binary is still stripped, and `debug`
-#   holds nothing for it, which configuring says.
+#   ABI the debug information is the PDB that the linker writes in every
+#   configuration: `debug` installs it, and the binary stays as linked.
+#   Otherwise a build type that compiles without debug information
+#   (Release, MinSizeRel) has none to keep: the binary is still stripped,
+#   and `debug` holds nothing for it, which configuring says.
 set(simreportcheck_debug_component debug)
 
 # Whether the single build type compiles (and, for MSVC, links) debug
@@ -24,17 +24,15 @@ function(simreportcheck_build_type_has_debug_info result)
         set(${result} ON PARENT_SCOPE)
         return()
     endif()
-    string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
     if(MSVC OR CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC")
-        # The linker writes a PDB only with /DEBUG.
-        set(flags " ${CMAKE_SHARED_LINKER_FLAGS} ${CMAKE_SHARED_LINKER_FLAGS_${config}} ")
-        string(TOLOWER "${flags}" flags)
-        string(REGEX MATCH " [/-]debug(:full|:fastlink)? " debug "${flags}")
-    else()
-        set(flags " ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}} ")
-        string(REGEX REPLACE " -g0 " " " flags "${flags}")
-        string(REGEX MATCH " -g[^ ]* " debug "${flags}")
+        # The MSVC-ABI DLL links its PDB in every configuration (msvc_dll.cmake).
+        set(${result} ON PARENT_SCOPE)
+        return()
     endif()
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+    set(flags " ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}} ")
+    string(REGEX REPLACE " -g0 " " " flags "${flags}")
+    string(REGEX MATCH " -g[^ ]* " debug "${flags}")
     if(debug)
         set(${result} ON PARENT_SCOPE)
     else()

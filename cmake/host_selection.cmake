@@ -10,9 +10,9 @@ if(SIMREPORTCHECK_HOST STREQUAL "standin")
     set(simreportcheck_host_libraries kxodb kxtext)
 elseif(SIMREPORTCHECK_HOST STREQUAL "standin-msvc")
     # The MSVC-ABI edition without a C++ standard library: a stand-in of its
-    # own, and the runtime's frame handler from vcruntime140.dll.
+    # own.
     add_subdirectory(standin/msvc)
-    set(simreportcheck_host_libraries kxodb kxtext msvc_vcruntime)
+    set(simreportcheck_host_libraries kxodb kxtext)
 elseif(SIMREPORTCHECK_HOST STREQUAL "sdk")
     # A host ships its library optimised; CMake's default would not be.
     get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)

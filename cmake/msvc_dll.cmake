@@ -1,0 +1,46 @@
+# The MSVC-ABI DLL as a host's security review expects it: ASLR with 64-bit
+# addresses (/DYNAMICBASE /HIGHENTROPYVA), no executable data (/NXCOMPAT),
+# control-flow guard (/guard:cf), shadow-stack compatible (/CETCOMPAT) and
+# stack cookies (/GS); a PDB in every configuration, named by file name;
+# unreferenced code dropped and identical code folded where not Debug.
+#
+# simreportcheck_msvc_dll(<dll> <compiled>)
+#   <dll> is the shared library target, <compiled> the target that compiles
+#   its code (the same, or its object library). Where the toolchain has no
+#   Microsoft C runtime (SIMREPORTCHECK_OWN_DLL_ENTRY), the DLL gets the
+#   runtime's part of this from entry/windows/: its entry point, the stack
+#   cookie, the load configuration, and an import library of
+#   vcruntime140.dll from a .def file. With MSVC's own runtime, its
+#   DllMain, and the runtime supplies the rest.
+function(simreportcheck_msvc_dll dll compiled)
+    target_compile_options(${compiled} PRIVATE /GS /guard:cf)
+    set_property(TARGET ${compiled} PROPERTY MSVC_DEBUG_INFORMATION_FORMAT ProgramDatabase)
+    target_link_options(${dll} PRIVATE
+        /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT /guard:cf /CETCOMPAT /DEBUG /PDBALTPATH:%_PDB%
+        $<$<NOT:$<CONFIG:Debug>>:/OPT:REF> $<$<NOT:$<CONFIG:Debug>>:/OPT:ICF>
+        $<$<NOT:$<CONFIG:Debug>>:/INCREMENTAL:NO>)
+
+    set(windows_dir ${PROJECT_SOURCE_DIR}/entry/windows)
+    if(NOT SIMREPORTCHECK_OWN_DLL_ENTRY)
+        target_sources(${dll} PRIVATE ${windows_dir}/dll_main.cpp)
+        return()
+    endif()
+    set(start_up ${dll}_start_up)
+    add_library(${start_up} OBJECT
+        ${windows_dir}/dll_entry.cpp ${windows_dir}/security_cookie.cpp ${windows_dir}/load_config.cpp)
+    target_include_directories(${start_up} PRIVATE ${PROJECT_SOURCE_DIR})
+    # The cookie's own code runs before the cookie is set.
+    target_compile_options(${start_up} PRIVATE /GS- /guard:cf)
+    target_sources(${dll} PRIVATE $<TARGET_OBJECTS:${start_up}>)
+
+    set(def ${windows_dir}/vcruntime140.def)
+    set(lib ${CMAKE_CURRENT_BINARY_DIR}/${dll}_vcruntime140.lib)
+    add_custom_command(OUTPUT ${lib}
+        COMMAND ${SIMREPORTCHECK_DLLTOOL} -m i386:x86-64 -d ${def} -l ${lib}
+        DEPENDS ${def}
+        COMMENT "Making the import library of vcruntime140.dll for ${dll}"
+        VERBATIM)
+    add_custom_target(${dll}_vcruntime140 DEPENDS ${lib})
+    add_dependencies(${dll} ${dll}_vcruntime140)
+    target_link_libraries(${dll} PRIVATE ${lib})
+endfunction()

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The MSVC-ABI DLL carries what a security review's binary scanner looks
+# for, read back from the PE file and its PDB:
+# - DllCharacteristics: DYNAMIC_BASE, HIGH_ENTROPY_VA, NX_COMPAT, GUARD_CF;
+# - a load configuration whose GuardFlags say CF_INSTRUMENTED and
+#   FUNCTION_TABLE_PRESENT, with the check and dispatch pointers and a table
+#   of call targets;
+# - its SecurityCookie the address of __security_cookie (by the PDB), which
+#   holds the value that the loader replaces, and code that checks it
+#   (__security_check_cookie);
+# - CET_COMPAT in the extended DLL characteristics debug entry.
+# Usage: check_hardening.sh READOBJ PDBUTIL DLL PDB
+set -euo pipefail
+readobj=$1
+pdbutil=$2
+dll=$3
+pdb=$4
+
+failed=0
+fail() {
+    echo "$dll: $*" >&2
+    failed=1
+}
+field() {
+    sed -n "s/^ *$1: //p" <<<"$2" | head -n 1
+}
+
+headers=$("$readobj" --file-headers --sections --coff-load-config --coff-debug-directory "$dll")
+for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT GUARD_CF; do
+    grep -q "IMAGE_DLL_CHARACTERISTICS_$flag " <<<"$headers" || fail "DllCharacteristics lack $flag"
+done
+grep -q 'IMAGE_DLL_CHARACTERISTICS_EX_CET_COMPAT ' <<<"$headers" ||
+    fail "no extended DLL characteristics debug entry with CET_COMPAT"
+
+load_config=$(sed -n '/^LoadConfig \[/,/^\]/p' <<<"$headers")
+if [ -z "$load_config" ] || [ "$(field LoadConfigTableRVA "$headers")" = "0x0" ]; then
+    fail "no load configuration directory"
+fi
+guard_flags=$(field GuardFlags "$load_config")
+for bit in 0x100:CF_INSTRUMENTED 0x400:CF_FUNCTION_TABLE_PRESENT; do
+    if (( (${guard_flags:-0} & ${bit%%:*}) == 0 )); then
+        fail "GuardFlags ${guard_flags:-none} lack IMAGE_GUARD_${bit#*:}"
+    fi
+done
+for pointer in GuardCFCheckFunction GuardCFCheckDispatch GuardCFFunctionTable; do
+    value=$(field "$pointer" "$load_config")
+    [ -n "$value" ] && [ "$value" != "0x0" ] || fail "the load configuration has no $pointer"
+done
+count=$(field GuardCFFunctionCount "$load_config")
+(( ${count:-0} > 0 )) || fail "the table of call targets is empty"
+
+# The cookie's address by the PDB: section:offset of its public symbol.
+publics=$("$pdbutil" dump --publics "$pdb")
+address_of() {
+    grep -A1 -F "\`$1\`" <<<"$publics" | sed -n 's/.*addr = \([0-9]*\):\([0-9]*\).*/\1 \2/p' | head -n 1
+}
+read -r section offset <<<"$(address_of __security_cookie)" || true
+# Decimal, with leading zeros.
+[ -z "${section:-}" ] || { section=$((10#$section)); offset=$((10#$offset)); }
+image_base=$(field ImageBase "$headers")
+cookie=$(field SecurityCookie "$load_config")
+if [ -z "${section:-}" ]; then
+    fail "its PDB has no public __security_cookie"
+else
+    section_headers=$(sed -n "/^    Number: $section\$/,/^  }/p" <<<"$headers")
+    section_address=$(field VirtualAddress "$section_headers")
+    raw=$(field PointerToRawData "$section_headers")
+    expected=$(printf '0x%X' $((image_base + section_address + offset)))
+    if [ "$cookie" != "$expected" ]; then
+        fail "the load configuration names SecurityCookie ${cookie:-none}, __security_cookie is at $expected"
+    fi
+    on_disk=$(od -An -tx8 -j $((raw + offset)) -N8 "$dll" | tr -d ' ')
+    [ "$on_disk" = "00002b992ddfa232" ] ||
+        fail "__security_cookie holds $on_disk on disk, not the value a loader replaces"
+fi
+[ -n "$(address_of __security_check_cookie)" ] || fail "no code checks the stack cookie (/GS)"
+
+[ "$failed" -eq 0 ] || exit 1
+echo "$dll: DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT GUARD_CF CET_COMPAT, GuardFlags $guard_flags," \
+     "SecurityCookie $cookie = __security_cookie"
