@@ -29,8 +29,7 @@ function(simreportcheck_msvc_dll dll compiled)
     add_library(${start_up} OBJECT
         ${windows_dir}/dll_entry.cpp ${windows_dir}/security_cookie.cpp ${windows_dir}/load_config.cpp)
     target_include_directories(${start_up} PRIVATE ${PROJECT_SOURCE_DIR})
-    # The cookie's own code runs before the cookie is set.
-    target_compile_options(${start_up} PRIVATE /GS- /guard:cf)
+    target_compile_options(${start_up} PRIVATE /GS /guard:cf)
     target_sources(${dll} PRIVATE $<TARGET_OBJECTS:${start_up}>)
 
     set(def ${windows_dir}/vcruntime140.def)

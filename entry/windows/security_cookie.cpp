@@ -39,7 +39,8 @@ void __security_check_cookie(SecurityCookie frameCookie)
     }
 }
 
-void __security_init_cookie()
+// Not itself checked: it changes the value a check would compare.
+__attribute__((no_stack_protector)) void __security_init_cookie()
 {
     if (__security_cookie != kSecurityCookieOnDisk) {
         return;

@@ -6,9 +6,10 @@
 #   FUNCTION_TABLE_PRESENT, with the check and dispatch pointers and a table
 #   of call targets;
 # - its SecurityCookie the address of __security_cookie (by the PDB), which
-#   holds the value that the loader replaces, and code that checks it
-#   (__security_check_cookie);
-# - CET_COMPAT in the extended DLL characteristics debug entry.
+#   holds the value that the loader replaces;
+# - CET_COMPAT in the extended DLL characteristics debug entry;
+# - every module compiled with stack cookies and control-flow guard, by the
+#   compiler command lines that clang-cl records in the PDB.
 # Usage: check_hardening.sh READOBJ PDBUTIL DLL PDB
 set -euo pipefail
 readobj=$1
@@ -73,8 +74,14 @@ else
     [ "$on_disk" = "00002b992ddfa232" ] ||
         fail "__security_cookie holds $on_disk on disk, not the value a loader replaces"
 fi
-[ -n "$(address_of __security_check_cookie)" ] || fail "no code checks the stack cookie (/GS)"
+
+command_lines=$("$pdbutil" dump --ids "$pdb" | grep -F '"-cc1"' || true)
+[ -n "$command_lines" ] || fail "its PDB records no compiler command line"
+unguarded=$(grep -vE '"-stack-protector" "[1-3]"' <<<"$command_lines" || true)
+[ -z "$unguarded" ] || fail "$(grep -c . <<<"$unguarded") of the compiler command lines in its PDB lack /GS"
+unguarded=$(grep -vF '"-cfguard"' <<<"$command_lines" || true)
+[ -z "$unguarded" ] || fail "$(grep -c . <<<"$unguarded") of the compiler command lines in its PDB lack /guard:cf"
 
 [ "$failed" -eq 0 ] || exit 1
 echo "$dll: DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT GUARD_CF CET_COMPAT, GuardFlags $guard_flags," \
-     "SecurityCookie $cookie = __security_cookie"
+     "SecurityCookie $cookie = __security_cookie, $(grep -c . <<<"$command_lines") compiler command lines with /GS /guard:cf"
