@@ -14,6 +14,7 @@ unsigned long long throwAt = 0;
 bool faulted = false;
 unsigned long long afterFault = 0;
 const char* firstAfterFault = nullptr;
+void (*operationCheck)() = nullptr;
 
 constexpr const char* kClassNames[kHostClassCount] = {
     "CkxODB", "CkxGenericObject", "CkxSlot", "CkxString", "CStrList",
@@ -68,8 +69,16 @@ const char* HostClassName(HostClass hostClass)
     return kClassNames[static_cast<int>(hostClass)];
 }
 
+void CheckAtEveryOperation(void (*check)())
+{
+    operationCheck = check;
+}
+
 void EnterOperation(const char* operation)
 {
+    if (operationCheck != nullptr) {
+        operationCheck();
+    }
     ++operations;
     if (faulted) {
         if (afterFault++ == 0) {

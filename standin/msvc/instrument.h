@@ -43,6 +43,10 @@ KXTEXT_API unsigned long long ConstructedObjects(HostClass hostClass);
 KXTEXT_API void ResetCounts();
 KXTEXT_API const char* HostClassName(HostClass hostClass);
 
+// A host library built from these sources may check its own objects at
+// every host operation: `check` runs first in each (null for none).
+KXTEXT_API void CheckAtEveryOperation(void (*check)());
+
 // For the stand-in libraries' own code.
 KXTEXT_API void EnterOperation(const char* operation);
 KXTEXT_API void NoteConstructed(HostClass hostClass);

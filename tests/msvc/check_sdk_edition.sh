@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The SDK edition for MSVC-built hosts, as a host engineer makes and ships
+# it: the test SDK (tests/msvc/sdk) installed under a path with a blank,
+# the library built alone with the sdk-msvc preset against it, optimised
+# (/O2 /Ob2), hardened, importing only the SDK's two DLLs and
+# vcruntime140.dll, installed with its PDB; then a host project built from
+# the installed package and the SDK runs every example and the fault sweep
+# under the SDK's guard words, under Wine. The negative control: the
+# stand-in edition of BUILD_DIR, loaded with the SDK's libraries under the
+# stand-in's names, must be stopped by the guards.
+# Usage: check_sdk_edition.sh SOURCE_DIR BUILD_DIR WORK_DIR READOBJ PDBUTIL OBJDUMP
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$1
+build=$2
+work=$3
+readobj=$4
+pdbutil=$5
+objdump=$6
+toolchain=$source_dir/cmake/clang-msvc-x86_64.cmake
+
+rm -rf "$work"
+mkdir -p "$work"
+sdk="$work/Kx SDK"
+cmake --install "$build" --component test_sdk --prefix "$sdk" >/dev/null
+
+# Runs a command with its output in a log, shown only when it fails.
+quietly() {
+    local log=$1
+    shift
+    if ! "$@" >"$log" 2>&1; then
+        echo "failed: $*" >&2
+        cat "$log" >&2
+        exit 1
+    fi
+}
+
+library_build=$work/build
+quietly "$work/build.log" cmake -S "$source_dir" --preset sdk-msvc -B "$library_build" \
+    -DSIMREPORTCHECK_WARNINGS_AS_ERRORS=ON \
+    -DSIMREPORTCHECK_HOST_ODB_HEADER="$sdk/odb/include/kxodb/KxDatabase.h" \
+    -DSIMREPORTCHECK_HOST_TEXT_HEADER="$sdk/text/include/kxstr/KxStrings.h" \
+    -DSIMREPORTCHECK_HOST_INCLUDE_DIR="$sdk/odb/include;$sdk/text/include" \
+    -DSIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE=ON \
+    -DSIMREPORTCHECK_HOST_ODB_LIBRARY="$sdk/lib/sdkodb.lib" \
+    -DSIMREPORTCHECK_HOST_TEXT_LIBRARY="$sdk/lib/sdktext.lib"
+quietly "$work/build.log" cmake --build "$library_build"
+
+failed=0
+dll=$library_build/bin/simreportcheck.dll
+compile=$(ninja -C "$library_build" -t commands | grep -F 'entry/check_sim_report.cpp')
+for flag in /O2 /Ob2; do
+    if ! grep -qE -- " $flag( |$)" <<<"$compile"; then
+        echo "the sdk-msvc preset compiles without $flag:" >&2
+        echo "$compile" >&2
+        failed=1
+    fi
+done
+imports=$("$objdump" -p "$dll" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort | tr '\n' ' ')
+if [ "$imports" != "sdkodb.dll sdktext.dll vcruntime140.dll " ]; then
+    echo "$dll imports from $imports, not only sdkodb.dll sdktext.dll vcruntime140.dll" >&2
+    failed=1
+fi
+bash "$here/check_hardening.sh" "$readobj" "$pdbutil" "$dll" "$library_build/bin/simreportcheck.pdb" || failed=1
+bash "$here/check_install.sh" cmake "$library_build" "$work/install" "$readobj" "$pdbutil" "$objdump" || failed=1
+[ "$failed" -eq 0 ] || exit 1
+echo "sdk-msvc: built against the test SDK alone at /O2 /Ob2, imports $imports"
+
+# A host ships the DLL with its PDB beside it.
+package=$work/package
+cmake --install "$library_build" --prefix "$package" >/dev/null
+cmake --install "$library_build" --prefix "$package" --component debug >/dev/null
+standin_package=$work/standin_package
+cmake --install "$build" --prefix "$standin_package" >/dev/null
+
+for run in sdk:"$package":OFF negative_control:"$standin_package":ON; do
+    IFS=: read -r name prefix negative <<<"$run"
+    host=$work/host_$name
+    quietly "$work/host_$name.log" cmake -S "$here/sdk_host" -B "$host" -G Ninja --toolchain "$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -Dsimreportcheck_DIR="$prefix/lib/cmake/simreportcheck" \
+        -DKX_SDK_DIR="$sdk" -DEXAMPLE_CASES="$build/tests/msvc/example_cases.cpp" -DNEGATIVE_CONTROL="$negative"
+    quietly "$work/host_$name.log" cmake --build "$host"
+    ctest --test-dir "$host" --output-on-failure --timeout 600
+done
+echo "sdk-msvc: the host project passed on the SDK edition, and the guards stopped the stand-in edition"
