@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The MSVC-ABI stage: builds simreportcheck.dll for MSVC-built hosts with
 # clang-cl and lld-link, its stand-in host and its test program, and runs
-# them under Wine, with the PE checks and the install. The test cases come
-# from the native library of build/default, built here if need be.
+# them under Wine, with the PE checks (hardening included) and the install;
+# then the SDK edition (sdk-msvc) against the test SDK, with a host project
+# on its installed package (msvc.sdk_edition). The test cases come from the
+# native library of build/default, built here if need be.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
