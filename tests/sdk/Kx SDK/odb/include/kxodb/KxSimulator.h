@@ -16,4 +16,12 @@ enum KX_SIMULATOR_TYPE {
     KX_SIM_FORCE_INT = 0x7fffffff
 };
 
+// An inline helper that ignores its parameter, as SDK headers have: a
+// warning under -Wextra or /W4 that is the host's, and must not fail the
+// library's build with warnings as errors.
+inline int KxSimulatorRevision(int reserved)
+{
+    return 3;
+}
+
 #endif
