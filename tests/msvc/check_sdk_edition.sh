@@ -3,11 +3,12 @@
 # it: the test SDK (tests/msvc/sdk) installed under a path with a blank,
 # the library built alone with the sdk-msvc preset against it, optimised
 # (/O2 /Ob2), hardened, importing only the SDK's two DLLs and
-# vcruntime140.dll, installed with its PDB; then a host project built from
-# the installed package and the SDK runs every example and the fault sweep
-# under the SDK's guard words, under Wine. The negative control: the
-# stand-in edition of BUILD_DIR, loaded with the SDK's libraries under the
-# stand-in's names, must be stopped by the guards.
+# vcruntime140.dll, installed with its PDB and packed into its release
+# archive (CPack); then a host project built from the installed package and
+# the SDK runs every example and the fault sweep under the SDK's guard
+# words, under Wine, and so does one built from the archive unpacked into
+# an empty folder. The negative control: the stand-in edition of BUILD_DIR,
+# loaded with the SDK's libraries under the stand-in's names, must fail.
 # Usage: check_sdk_edition.sh SOURCE_DIR BUILD_DIR WORK_DIR READOBJ PDBUTIL OBJDUMP
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -73,13 +74,37 @@ cmake --install "$library_build" --prefix "$package" --component debug >/dev/nul
 standin_package=$work/standin_package
 cmake --install "$build" --prefix "$standin_package" >/dev/null
 
-for run in sdk:"$package":OFF negative_control:"$standin_package":ON; do
-    IFS=: read -r name prefix negative <<<"$run"
-    host=$work/host_$name
-    quietly "$work/host_$name.log" cmake -S "$here/sdk_host" -B "$host" -G Ninja --toolchain "$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -Dsimreportcheck_DIR="$prefix/lib/cmake/simreportcheck" \
-        -DKX_SDK_DIR="$sdk" -DEXAMPLE_CASES="$build/tests/msvc/example_cases.cpp" -DNEGATIVE_CONTROL="$negative"
-    quietly "$work/host_$name.log" cmake --build "$host"
-    ctest --test-dir "$host" --output-on-failure --timeout 600
+# The release archive, unpacked into an empty folder: the same files, and
+# the PDB that its DLL names.
+quietly "$work/archive.log" cmake --build "$library_build" --target package
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$library_build/CMakeCache.txt")
+name=simreportcheck-$version-win64-msvc
+[ -f "$library_build/$name.zip" ] || { echo "no $name.zip in $library_build" >&2; exit 1; }
+mkdir "$work/unpacked"
+(cd "$work/unpacked" && cmake -E tar xf "$library_build/$name.zip")
+unpacked=$work/unpacked/$name
+for file in README.md CHANGELOG.md bin/simreportcheck.dll bin/simreportcheck.pdb lib/simreportcheck.lib \
+            include/simreportcheck/check_sim_report.h lib/cmake/simreportcheck/simreportcheck-config.cmake; do
+    [ -f "$unpacked/$file" ] || { echo "$name.zip holds no $file" >&2; failed=1; }
 done
-echo "sdk-msvc: the host project passed on the SDK edition, and the guards stopped the stand-in edition"
+unexpected=$(cd "$unpacked" && find . -type f \( -iname 'kx*' -o -iname 'sdk*' \))
+[ -z "$unexpected" ] || { echo "$name.zip holds host libraries: $unexpected" >&2; failed=1; }
+bash "$here/check_hardening.sh" "$readobj" "$pdbutil" "$unpacked/bin/simreportcheck.dll" \
+    "$unpacked/bin/simreportcheck.pdb" >/dev/null || failed=1
+[ "$failed" -eq 0 ] || exit 1
+echo "sdk-msvc: $name.zip: $(cd "$unpacked" && find . -type f | sort | tr '\n' ' ')"
+
+# Each run: its folder, the package, whether it is the negative control,
+# and its tests' prefix (as the other SDK editions name theirs).
+for run in installed:"$package":OFF:sdk-msvc.installed archive:"$unpacked":OFF:sdk-msvc.archive \
+           negative_control:"$standin_package":ON:sdk-msvc; do
+    IFS=: read -r run_name prefix negative test_prefix <<<"$run"
+    host=$work/host_$run_name
+    quietly "$work/host_$run_name.log" cmake -S "$here/sdk_host" -B "$host" -G Ninja --toolchain "$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -Dsimreportcheck_DIR="$prefix/lib/cmake/simreportcheck" -DKX_SDK_DIR="$sdk" \
+        -DEXAMPLE_CASES="$build/tests/msvc/example_cases.cpp" -DNEGATIVE_CONTROL="$negative" \
+        -DTEST_PREFIX="$test_prefix"
+    quietly "$work/host_$run_name.log" cmake --build "$host"
+    ctest --test-dir "$host" --output-on-failure --no-tests=error --timeout 600
+done
+echo "sdk-msvc: the host project passed on the installed SDK edition and on its archive, and the stand-in edition failed"
