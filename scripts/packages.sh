@@ -49,7 +49,7 @@ LINT_PACKAGES=(clang-format-14 clang-tidy-14)
 
 # What the MSVC-ABI stage needs: clang-cl (clang-14's compiler, but the
 # clang-cl-14 link to it comes with clang-tools-14), lld-link, the
-# LLVM tools (llvm-rc, llvm-dlltool, llvm-undname, llvm-pdbutil, llvm-readobj
-# for the hardening and PDB checks), winver.h
-# for the version resource, objdump for the PE checks, and Wine.
+# LLVM tools (llvm-rc, llvm-dlltool, llvm-undname, and llvm-pdbutil and
+# llvm-readobj for the PDB and hardening checks), winver.h for the version
+# resource, objdump for the PE checks, and Wine.
 MSVC_PACKAGES=(clang-14 clang-tools-14 lld-14 llvm-14 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine64)
