@@ -38,8 +38,9 @@ foreach(kind EXE SHARED MODULE)
     set(CMAKE_${kind}_LINKER_FLAGS_INIT "/NODEFAULTLIB /PDBALTPATH:%_PDB%")
 endforeach()
 
-# The library's DLL entry is its own _DllMainCRTStartup: there is no CRT
-# start-up to run.
+# The library brings what a CRT would: its own _DllMainCRTStartup, stack
+# cookie and load configuration, and vcruntime140's import library
+# (cmake/msvc_dll.cmake).
 set(SIMREPORTCHECK_OWN_DLL_ENTRY ON CACHE BOOL "The DLL's entry point is its own, not the CRT's")
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
