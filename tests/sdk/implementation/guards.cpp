@@ -39,8 +39,8 @@ unsigned long long checks = 0;
 // is that part's last.
 LiveGuard lastFilled = {nullptr, nullptr};
 
-// Guards apart, in guards, within the largest part of an object of the SDK.
-constexpr long kLargestPart = 32;
+// Bytes between the first and the last guard of a class's part, at most.
+constexpr std::uintptr_t kLargestPart = 256;
 
 // Frames deeper than this are the test program's own.
 constexpr unsigned int kFrames = 64;
@@ -156,7 +156,9 @@ public:
         guard.word_ = WordAt(&guard);
         live[liveCount++] = {&guard, owner};
         standin::CheckAtEveryOperation(&CheckAll);
-        if (lastFilled.guard != nullptr && lastFilled.guard < &guard && &guard - lastFilled.guard < kLargestPart &&
+        const auto at = reinterpret_cast<std::uintptr_t>(&guard);
+        const auto last = reinterpret_cast<std::uintptr_t>(lastFilled.guard);
+        if (lastFilled.guard != nullptr && last < at && at - last < kLargestPart &&
             std::strcmp(lastFilled.owner, owner) == 0) {
             ExpectNoReturnAddressWithin(lastFilled, guard);
         }
