@@ -77,16 +77,18 @@ edition() {
     local preset=$1 standin_preset=$2 toolchain=${3:-}
     local work=$root/build/test-sdk/$preset
     local sdk="$work/Kx SDK"
-    local objdump=objdump odb text library
+    local objdump=objdump odb text library import_library
     if [ -n "$toolchain" ]; then
         objdump=x86_64-w64-mingw32-objdump
         odb=$sdk/lib/libsdkodb.dll.a
         text=$sdk/lib/libsdktext.dll.a
         library=bin/simreportcheck.dll
+        import_library=lib/libsimreportcheck.dll.a
     else
         odb=$sdk/lib/libsdkodb.so
         text=$sdk/lib/libsdktext.so
         library=lib/libsimreportcheck.so.$version
+        import_library=lib/libsimreportcheck.so
     fi
     echo "--- $preset: the test SDK"
     rm -rf "$work"
@@ -114,7 +116,7 @@ edition() {
     (cd "$work/unpacked" && cmake -E tar xf "$root/$archive")
     local unpacked
     unpacked=$work/unpacked/$(basename "${archive%.zip}" .tar.gz)
-    for file in README.md CHANGELOG.md include/simreportcheck/check_sim_report.h "$library"; do
+    for file in README.md CHANGELOG.md include/simreportcheck/check_sim_report.h "$library" "$import_library"; do
         [ -f "$unpacked/$file" ] || { echo "test-sdk: $archive holds no $file" >&2; exit 1; }
     done
     expect_debug_file "$unpacked/$library" "$objdump"
