@@ -5,8 +5,8 @@
 #include "tests/msvc/example_cases.h"
 #include "tests/msvc/print.h"
 
-#include "simreportcheck/check_sim_report.h"
 #include "host/text.h"
+#include "simreportcheck/check_sim_report.h"
 #include "standin/msvc/c_runtime.h"
 #include "standin/msvc/database.h"
 #include "standin/msvc/instrument.h"
