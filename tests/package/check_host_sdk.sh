@@ -117,4 +117,10 @@ if [[ " $cxx_flags " != *" -g"* ]] &&
 fi
 build_and_run_host_project "$work/package/$libdir/cmake/simreportcheck" "$sdk_include" \
     "$odb_library" "$text_library" "$work/host_project" "$host_header"
+# Found without a word of acceptance, and without a warning (host_project.sh).
+if ! grep -qx -- '-- simreportcheck_HOST_EDITION: sdk' "$work/host_project.log"; then
+    echo "the package of the SDK build does not say it is the SDK edition:" >&2
+    cat "$work/host_project.log" >&2
+    exit 1
+fi
 echo "the library built against the $edition SDK alone and checked a report through it"
