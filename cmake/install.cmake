@@ -37,7 +37,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/include/simreportcheck/check_sim_report.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/simreportcheck COMPONENT library)
 install(EXPORT simreportcheck-targets NAMESPACE simreportcheck::
     DESTINATION ${simreportcheck_package_dir} COMPONENT library)
-# The build tree is a package too, whose simreportcheck_DIR is the build folder.
+# The build tree is a package too, whose simreportcheck_DIR is the build
+# folder.
 export(EXPORT simreportcheck-targets NAMESPACE simreportcheck::
     FILE ${PROJECT_BINARY_DIR}/simreportcheck-targets.cmake)
 
@@ -80,5 +81,11 @@ if(SIMREPORTCHECK_HOST STREQUAL "standin")
     install(EXPORT simreportcheck-standin-targets NAMESPACE simreportcheck::
         DESTINATION ${simreportcheck_package_dir} COMPONENT standin EXCLUDE_FROM_ALL)
     export(EXPORT simreportcheck-standin-targets NAMESPACE simreportcheck::
+        FILE ${PROJECT_BINARY_DIR}/simreportcheck-standin-targets.cmake)
+endif()
+if(SIMREPORTCHECK_HOST STREQUAL "standin-msvc")
+    # Not installed, but in the build tree's package, as the library there
+    # links them.
+    export(TARGETS kxodb kxtext msvc_vcruntime NAMESPACE simreportcheck::
         FILE ${PROJECT_BINARY_DIR}/simreportcheck-standin-targets.cmake)
 endif()

@@ -74,7 +74,7 @@ bool CheckFile(const std::string& path, const std::string& name, const std::stri
         std::string value;  // empty: any text but an empty one
     };
     const Expected fields[] = {
-        {"FileVersion", version},   {"ProductVersion", version}, {"ProductName", product},
+        {"FileVersion", version},   {"ProductVersion", version},      {"ProductName", product},
         {"OriginalFilename", name}, {"FileDescription", description},
     };
     for (const Expected& expected : fields) {
