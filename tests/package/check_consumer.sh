@@ -13,11 +13,13 @@
 #                 installed names its file;
 #   edition       the installed stand-in edition warns exactly once, found
 #                 twice, and not at all when the consumer accepts it;
-#   wrong_abi     a native consumer of the installed package of another ABI
-#                 (a Windows build's; or, given RECORDED_ABI, this build's
-#                 with that ABI recorded) is refused when it configures, in
-#                 a message that names both ABIs.
-# Usage: check_consumer.sh MODE CXX CXX_FLAGS SOURCE_DIR BUILD_DIR WORK_DIR LIBDIR [RECORDED_ABI]
+#   wrong_abi     a consumer of CONSUMER_ABI (native, or with --toolchain
+#                 that toolchain file's compiler) of the installed package of
+#                 another ABI (or of this one, with --recorded another ABI
+#                 written into it) is refused when it configures, in a
+#                 message that names both ABIs.
+# Usage: check_consumer.sh MODE CXX CXX_FLAGS SOURCE_DIR BUILD_DIR WORK_DIR LIBDIR
+#        check_consumer.sh wrong_abi ... LIBDIR CONSUMER_ABI [--recorded ABI | --toolchain FILE]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 mode=$1
@@ -27,7 +29,13 @@ source_dir=$4
 build=$5
 work=$6
 libdir=$7
-recorded_abi=${8:-}
+consumer_abi=${8:-}
+recorded_abi=
+consumer_toolchain=
+case ${9:-} in
+    --recorded) recorded_abi=${10} ;;
+    --toolchain) consumer_toolchain=${10} ;;
+esac
 source "$here/host_project.sh"
 
 rm -rf "$work"
@@ -167,16 +175,16 @@ wrong_abi)
             "$package/simreportcheck-config-version.cmake"
     fi
     package_abi=$(sed -n 's/^set(simreportcheck_package_abi "\(.*\)")$/\1/p' "$package/simreportcheck-config-version.cmake")
-    [ -n "$package_abi" ] && [ "$package_abi" != linux-gnu ] ||
-        fail_with_log "the package records ABI \"$package_abi\", not one of another system:" \
+    [ -n "$package_abi" ] && [ "$package_abi" != "$consumer_abi" ] ||
+        fail_with_log "the package records ABI \"$package_abi\", not one other than $consumer_abi:" \
             "$package/simreportcheck-config-version.cmake"
-    # A native consumer: the default compiler, no toolchain.
-    if cmake -S "$here/consumer" -B "$work/native" -G Ninja -Dsimreportcheck_DIR="$package" \
-            -DCOMPONENTS=library "$accept" >"$work/native.log" 2>&1; then
-        fail_with_log "a linux-gnu consumer took the $package_abi package:" "$work/native.log"
+    # The default compiler, or the toolchain's: not the build's.
+    if cmake -S "$here/consumer" -B "$work/other" -G Ninja ${consumer_toolchain:+--toolchain "$consumer_toolchain"} \
+            -Dsimreportcheck_DIR="$package" -DCOMPONENTS=library "$accept" >"$work/other.log" 2>&1; then
+        fail_with_log "a $consumer_abi consumer took the $package_abi package:" "$work/other.log"
     fi
-    expect_in_log "$work/native.log" "built for $package_abi"
-    expect_in_log "$work/native.log" "which builds for linux-gnu"
+    expect_in_log "$work/other.log" "built for $package_abi"
+    expect_in_log "$work/other.log" "which builds for $consumer_abi"
     ;;
 *)
     echo "check_consumer.sh: unknown mode $mode" >&2
