@@ -11,6 +11,11 @@
 #                 unknown component and a debug component not installed are
 #                 refused with a message that says so, and debug once
 #                 installed names its file;
+#   debug_file    a project without languages (so of any ABI of the
+#                 package's system) finds component debug of the installed
+#                 package, with the file that component installed, and is
+#                 refused it before it is installed: for the Windows builds,
+#                 whose projects cannot be configured here;
 #   edition       the installed stand-in edition warns exactly once, found
 #                 twice, and not at all when the consumer accepts it;
 #   wrong_abi     a consumer of CONSUMER_ABI (native, or with --toolchain
@@ -147,6 +152,32 @@ components)
             fail_with_log "component debug was not found once installed:" "$work/debug.log"
         expect_in_log "$work/debug.log" "simreportcheck_DEBUG_FILE: $prefix/$libdir/$(basename "$debug_file")"
     fi
+    ;;
+debug_file)
+    prefix=$work/prefix
+    cmake --install "$build" --prefix "$prefix" --component library >/dev/null
+    system=$(sed -n 's/^set(simreportcheck_package_abi "\([^-]*\)-.*")$/\1/p' \
+                 "$prefix/$libdir/cmake/simreportcheck/simreportcheck-config-version.cmake")
+    mkdir -p "$work/finder"
+    cat >"$work/finder/CMakeLists.txt" <<'FINDER'
+cmake_minimum_required(VERSION 3.25)
+project(debug_file_finder LANGUAGES NONE)
+find_package(simreportcheck CONFIG REQUIRED COMPONENTS debug)
+message(STATUS "simreportcheck_DEBUG_FILE: ${simreportcheck_DEBUG_FILE}")
+FINDER
+    find_debug() {
+        cmake -S "$work/finder" -B "$work/$1" -DCMAKE_SYSTEM_NAME="${system^}" \
+            -Dsimreportcheck_DIR="$prefix/$libdir/cmake/simreportcheck" "$accept" >"$work/$1.log" 2>&1
+    }
+    ! find_debug before || fail_with_log "component debug was found where it is not installed:" "$work/before.log"
+    expect_in_log "$work/before.log" "no debug file beside the library"
+    cmake --install "$build" --prefix "$work/debug" --component debug >/dev/null
+    debug_file=$(cd "$work/debug" && find . -type f | sed 's|^\./||')
+    [ "$(grep -c . <<<"$debug_file")" -eq 1 ] || fail_with_log "component debug holds other than one file:" \
+        <(echo "$debug_file")
+    cmake --install "$build" --prefix "$prefix" --component debug >/dev/null
+    find_debug after || fail_with_log "component debug was not found once installed:" "$work/after.log"
+    expect_in_log "$work/after.log" "simreportcheck_DEBUG_FILE: $prefix/$debug_file"
     ;;
 edition)
     prefix=$work/prefix
