@@ -156,7 +156,7 @@ int Run(const std::vector<std::string>& words)
         return Write(Usage(), kExitPass);
     }
     if (arguments.version) {
-        return Write("simcheck " SIMCHECK_VERSION "\n", kExitPass);
+        return Write("simcheck " SIMCHECK_VERSION ", with simreportcheck's " SIMCHECK_EDITION "\n", kExitPass);
     }
     try {
         LoadForTheCall(arguments.database);
