@@ -25,6 +25,9 @@ scripts/test-windows.sh
 stage "MSVC-ABI DLL and tests under Wine"
 scripts/test-windows-msvc.sh
 
+stage "SDK editions against the test SDK: install, release archive, host project, negative control"
+scripts/test-sdk.sh
+
 stage "AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/test-sanitize.sh
 

@@ -26,6 +26,9 @@ struct Switches {
 #endif
 constinit thread_local Switches switches;
 
+using OperationCheck = void (*)();
+constinit OperationCheck operationCheck = nullptr;
+
 // Touched only while recording.
 std::vector<HostCall>& Calls()
 {
@@ -253,8 +256,16 @@ bool SwitchNames(unsigned long long operation)
 
 }  // namespace
 
+void CheckAtEveryOperation(void (*check)())
+{
+    operationCheck = check;
+}
+
 CallNumber EnterOperation(const char* operation)
 {
+    if (operationCheck != nullptr) {
+        operationCheck();
+    }
     ++switches.operations;
     if (switches.recording || switches.throwAt != 0) {
         return Instrumented(operation);

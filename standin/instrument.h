@@ -96,6 +96,11 @@ KXTEXT_API void ThrowAtOperation(unsigned long long operationNumber);
 // Host operations since the last ThrowAtOperation (or since the thread began).
 KXTEXT_API unsigned long long OperationsSoFar();
 
+// A host library built from these sources may check its own objects at
+// every host operation: `check` runs first in each, on every thread (null
+// for none). Set it before host operations run on other threads.
+KXTEXT_API void CheckAtEveryOperation(void (*check)());
+
 // For the stand-in libraries' own code.
 
 // An argument or answer as the operation has it at hand; the record copies

@@ -4,11 +4,10 @@
 # installed stand-ins, and the library is built alone, optimised, refers to
 # nothing in the repository's standin/ or host/ folders, and a host project
 # checks a report through the result; the SDK headers' own warnings do not
-# fail the build, which treats ours as errors. Two editions of the SDK's
-# headers:
-#   standin  the stand-ins' own, installed as if they were a host's;
-#   declares_type  tests/package/sdk_edition, outside any host/ folder under
-#            other names, declaring KX_SIMULATOR_TYPE itself.
+# fail the build, which treats ours as errors. The SDK's headers:
+#   standin  the stand-ins' own, installed as if they were a host's.
+# (The test SDK of tests/sdk, with its own layout, names and libraries, has
+# a stage of its own: scripts/test-sdk.sh.)
 # With a TOOLCHAIN file (a cross build for Windows) the host project is
 # built and linked, not run.
 # Usage: check_host_sdk.sh EDITION CXX CXX_FLAGS SOURCE_DIR BUILD_DIR WORK_DIR LIBDIR ODB_FILE TEXT_FILE
@@ -41,13 +40,6 @@ case $edition in
         text_header=$sdk_include/host/text.h
         host_header=host/text.h
         declares_type=OFF
-        ;;
-    declares_type)
-        sdk_include=$here/sdk_edition
-        odb_header=$sdk_include/kxsdk/KxObjectDatabase.h
-        text_header=$sdk_include/kxsdk/KxTextList.h
-        host_header=kxsdk/KxObjectDatabase.h
-        declares_type=ON
         ;;
     *)
         echo "check_host_sdk.sh: unknown edition $edition" >&2
@@ -105,14 +97,13 @@ done
 [ "$failed" -eq 0 ] || exit 1
 
 cmake --install "$sdk_build" --prefix "$work/package" >/dev/null
-# Release compiles no debug information (unless the flags given ask for
-# it): configuring says so, and component debug installs no empty file.
-cmake --install "$sdk_build" --prefix "$work/debug" --component debug >/dev/null
-if [[ " $cxx_flags " != *" -g"* ]] &&
-    { [ -n "$(find "$work/debug" -type f 2>/dev/null)" ] ||
-      ! grep -q 'has no debug information' "$work/build.log"; }; then
-    echo "a Release build's component debug is not empty, or configuring did not say it is:" >&2
-    find "$work/debug" -type f >&2 2>/dev/null || true
+# The sdk presets compile with debug information and keep it apart:
+# component debug installs the library's debug file, and the installed
+# library is stripped with a link to it.
+cmake --install "$sdk_build" --prefix "$work/package" --component debug >/dev/null
+debug_files=$(cd "$work/package" && find . -name '*simreportcheck*.debug')
+if [ -z "$debug_files" ]; then
+    echo "the sdk preset's component debug installs no debug file of the library" >&2
     exit 1
 fi
 build_and_run_host_project "$work/package/$libdir/cmake/simreportcheck" "$sdk_include" \

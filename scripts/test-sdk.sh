@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# The SDK-edition stage, for the native and the mingw-w64 toolchain: the
+# test SDK (tests/sdk) built and installed as a host's SDK; the library
+# built against it with the toolchain's sdk preset, installed, and packed
+# into its release archive; then the test SDK's host project, built from the
+# installed package and again from the archive unpacked into an empty
+# folder, runs every example with every type against the stand-in edition's
+# answers and the fault sweep, under the SDK's guard words (under Wine for
+# mingw); and the negative control, a stand-in edition loaded with the test
+# SDK under the stand-in's names, fails.
+# Usage: scripts/test-sdk.sh [native|mingw]...   (both when none given)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+MINGW_PACKAGES=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 wine64)
+toolchains=("$@")
+[ ${#toolchains[@]} -ne 0 ] || toolchains=(native mingw)
+ensure_packages "${NATIVE_PACKAGES[@]}"
+if [[ " ${toolchains[*]} " == *" mingw "* ]]; then
+    ensure_packages "${MINGW_PACKAGES[@]}"
+    require_tools test-sdk "${MINGW_PACKAGES[*]}" x86_64-w64-mingw32-g++-win32 x86_64-w64-mingw32-objdump \
+        /usr/lib/wine/wine64
+fi
+started=$SECONDS
+jobs=$(build_jobs)
+root=$PWD
+version=$(sed -n 's/^project(simreportcheck VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+
+# Quiet steps: their output is shown only when they fail.
+quietly() {
+    local log=$1
+    shift
+    if ! "$@" >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "test-sdk: failed: $*" >&2
+        exit 1
+    fi
+}
+
+# The stand-in edition's answers, from the native simcheck.
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs" --target simcheck simreportcheck >/dev/null
+mkdir -p build/test-sdk
+answers=$root/build/test-sdk/answers.txt
+tests/sdk/host_project/write_answers.sh build/default/tools/simcheck examples "$answers"
+
+# The test SDK's host project against a package, and its tests.
+# Usage: host_project WORK PACKAGE_DIR SDK TEST_PREFIX [CMAKE_ARGUMENT...]
+host_project() {
+    local work=$1 package_dir=$2 sdk=$3 prefix=$4
+    shift 4
+    rm -rf "$work"
+    quietly "$work.log" cmake -S tests/sdk/host_project -B "$work" -G Ninja "$@" \
+        -Dsimreportcheck_DIR="$package_dir" -DKX_SDK_DIR="$sdk" -DTEST_PREFIX="$prefix" \
+        -DEXAMPLE_ANSWERS="$answers" -DEXAMPLES_DIR="$root/examples"
+    quietly "$work.log" cmake --build "$work" -j "$jobs"
+    ctest --test-dir "$work" -j "$jobs" --output-on-failure --no-tests=error
+}
+
+# The installed library is stripped and links to its debug file, which
+# component debug installs beside it.
+expect_debug_file() {
+    local library=$1 objdump=$2
+    if [ ! -s "$library.debug" ] && [ ! -s "${library%.so*}.so.$version.debug" ]; then
+        echo "test-sdk: no debug file beside $library" >&2
+        exit 1
+    fi
+    if ! "$objdump" -h "$library" | grep -q '\.gnu_debuglink' || "$objdump" -h "$library" | grep -q '\.debug_info'; then
+        echo "test-sdk: $library is not stripped with a debug link" >&2
+        exit 1
+    fi
+}
+
+# Usage: edition PRESET STANDIN_PRESET [TOOLCHAIN_FILE]
+edition() {
+    local preset=$1 standin_preset=$2 toolchain=${3:-}
+    local work=$root/build/test-sdk/$preset
+    local sdk="$work/Kx SDK"
+    local objdump=objdump odb text library import_library
+    if [ -n "$toolchain" ]; then
+        objdump=x86_64-w64-mingw32-objdump
+        odb=$sdk/lib/libsdkodb.dll.a
+        text=$sdk/lib/libsdktext.dll.a
+        library=bin/simreportcheck.dll
+        import_library=lib/libsimreportcheck.dll.a
+    else
+        odb=$sdk/lib/libsdkodb.so
+        text=$sdk/lib/libsdktext.so
+        library=lib/libsimreportcheck.so.$version
+        import_library=lib/libsimreportcheck.so
+    fi
+    echo "--- $preset: the test SDK"
+    rm -rf "$work"
+    mkdir -p "$work"
+    quietly "$work/sdk.log" cmake -S tests/sdk -B "$work/sdk-build" -G Ninja ${toolchain:+--toolchain "$toolchain"}
+    quietly "$work/sdk.log" cmake --build "$work/sdk-build" -j "$jobs"
+    quietly "$work/sdk.log" cmake --install "$work/sdk-build" --prefix "$sdk"
+
+    echo "--- $preset: the library against it, installed and packed"
+    rm -rf "build/$preset"
+    quietly "$work/library.log" cmake --preset "$preset" -DSIMREPORTCHECK_WARNINGS_AS_ERRORS=ON \
+        -DSIMREPORTCHECK_HOST_ODB_HEADER="$sdk/odb/include/kxodb/KxDatabase.h" \
+        -DSIMREPORTCHECK_HOST_TEXT_HEADER="$sdk/text/include/kxstr/KxStrings.h" \
+        -DSIMREPORTCHECK_HOST_INCLUDE_DIR="$sdk/odb/include;$sdk/text/include" \
+        -DSIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE=ON \
+        -DSIMREPORTCHECK_HOST_ODB_LIBRARY="$odb" -DSIMREPORTCHECK_HOST_TEXT_LIBRARY="$text"
+    quietly "$work/library.log" cmake --build --preset "$preset" -j "$jobs"
+    quietly "$work/library.log" cmake --install "build/$preset" --prefix "$work/install"
+    quietly "$work/library.log" cmake --install "build/$preset" --prefix "$work/install" --component debug
+    expect_debug_file "$work/install/$library" "$objdump"
+    quietly "$work/library.log" cpack --preset "$preset"
+    local archive
+    archive=$(find "build/$preset" -maxdepth 1 -name "simreportcheck-$version-*" \( -name '*.zip' -o -name '*.tar.gz' \))
+    mkdir "$work/unpacked"
+    (cd "$work/unpacked" && cmake -E tar xf "$root/$archive")
+    local unpacked
+    unpacked=$work/unpacked/$(basename "${archive%.zip}" .tar.gz)
+    for file in README.md CHANGELOG.md include/simreportcheck/check_sim_report.h "$library" "$import_library"; do
+        [ -f "$unpacked/$file" ] || { echo "test-sdk: $archive holds no $file" >&2; exit 1; }
+    done
+    expect_debug_file "$unpacked/$library" "$objdump"
+    echo "$archive"
+
+    echo "--- $preset: the host project from the install, from the archive, and the negative control"
+    local libdir
+    libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "build/$preset/CMakeCache.txt")
+    host_project "$work/host_project" "$work/install/$libdir/cmake/simreportcheck" "$sdk" "$preset.installed" \
+        ${toolchain:+--toolchain "$toolchain"}
+    host_project "$work/archive_host_project" "$unpacked/$libdir/cmake/simreportcheck" "$sdk" "$preset.archive" \
+        ${toolchain:+--toolchain "$toolchain"}
+    # The stand-in edition: the library alone, built against host/.
+    quietly "$work/standin.log" cmake --preset "$standin_preset" -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$root/build/default"
+    quietly "$work/standin.log" cmake --build --preset "$standin_preset" -j "$jobs" --target simreportcheck
+    quietly "$work/standin.log" cmake --install "build/$standin_preset" --prefix "$work/standin" --component library
+    host_project "$work/negative_control" "$work/standin/$libdir/cmake/simreportcheck" "$sdk" "$preset" \
+        -DNEGATIVE_CONTROL=ON ${toolchain:+--toolchain "$toolchain"}
+}
+
+for toolchain in "${toolchains[@]}"; do
+    case $toolchain in
+        native) edition sdk default ;;
+        mingw) edition sdk-mingw windows "$root/cmake/mingw-w64-x86_64.cmake" ;;
+        *)
+            echo "test-sdk: unknown toolchain $toolchain (native or mingw)" >&2
+            exit 2
+            ;;
+    esac
+done
+echo "SDK stage took $((SECONDS - started)) s"
