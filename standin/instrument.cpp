@@ -295,4 +295,9 @@ void NoteDestroyed(HostClass hostClass, const char* destructor)
     }
 }
 
+void NoteReleasedInside(HostClass hostClass)
+{
+    ++switches.counts[static_cast<int>(hostClass)].destroyed;
+}
+
 }  // namespace standin

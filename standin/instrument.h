@@ -5,8 +5,12 @@
 //
 // Every public operation of the host classes is a host operation, their
 // constructors included; destructors are recorded but never counted towards
-// the switch and never throw. Recording and the switch are off until turned
-// on, and cost a test of one flag while off.
+// the switch and never throw. The stand-in's extras (a list made from texts,
+// GetText, GetEntry, Number) are not, and neither is what the stand-in does
+// inside an operation (the list that CkxSlot::List makes, the database
+// releasing the objects it handed out): the record holds the library's calls
+// alone. Recording and the switch are off until turned on, and cost a test of
+// one flag while off.
 //
 // All of it is kept per thread: the record, the counts and the switch see
 // only the calling thread's host operations, so that threads checking at
@@ -165,6 +169,9 @@ CallNumber Enter(const char* operation, const Arguments&... arguments)
 KXTEXT_API void NoteAnswer(CallNumber call, const Argument& answer);
 KXTEXT_API void NoteConstructed(HostClass hostClass);
 KXTEXT_API void NoteDestroyed(HostClass hostClass, const char* destructor);
+// An object that the stand-in releases inside an operation: counted, not
+// recorded.
+KXTEXT_API void NoteReleasedInside(HostClass hostClass);
 
 // `answer`, noted first when the call is recorded.
 inline int Answered(CallNumber call, int answer)

@@ -130,7 +130,6 @@ CStrList::CStrList(const char* texts, unsigned int bytes, unsigned int count, un
     : CDLList(reportedLength > count ? reportedLength : count), texts_(nullptr), starts_(nullptr), bytes_(0),
       entryCount_(0)
 {
-    standin::Enter("CStrList::CStrList", standin::Argument::List(texts, count));
     CopyEntries(texts, bytes, count);
     standin::NoteConstructed(standin::HostClass::StringList);
 }

@@ -1,8 +1,9 @@
 // What the MSVC-ABI stand-in lets its test program see and steer: counts of
 // host objects made and released, and a switch that makes the N-th host
 // operation throw HostError. Counted as the main stand-in counts: every
-// public operation of the host classes, constructors included; destructors
-// never count and never throw.
+// public operation of the host classes, constructors included, but not the
+// stand-in's extras nor what it does inside an operation; destructors never
+// count and never throw.
 #ifndef STANDIN_MSVC_INSTRUMENT_H
 #define STANDIN_MSVC_INSTRUMENT_H
 

@@ -131,7 +131,6 @@ CStrList::CStrList(const char* texts, unsigned int bytes, unsigned int count, un
     : CDLList(reportedLength > count ? reportedLength : count), texts_(nullptr), starts_(nullptr), bytes_(0),
       entryCount_(0)
 {
-    EnterOperation("CStrList::CStrList");
     CopyEntries(texts, bytes, count);
     msvcstandin::NoteConstructed(HostClass::StringList);
 }
