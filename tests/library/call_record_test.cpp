@@ -118,8 +118,7 @@ TEST_F(CallRecordTest, AListAnswerIsHandedOverWithoutACopy)
     }
     standin::StopRecording();
     EXPECT_EQ(CallsMatching(standin::RecordedCalls(), {"CkxSlot::", "CStrList::", "CDLList::"}),
-              (std::vector<std::string>{"CkxSlot::List() -> [\"S1\", \"S2\", \"S3\"]",
-                                        "CStrList::CStrList([\"S1\", \"S2\", \"S3\"])", "CDLList::GetLength() -> 3",
+              (std::vector<std::string>{"CkxSlot::List() -> [\"S1\", \"S2\", \"S3\"]", "CDLList::GetLength() -> 3",
                                         "CStrList::~CStrList()"}));
 }
 
