@@ -60,5 +60,6 @@ if(SIMREPORTCHECK_HOST STREQUAL "standin")
     install(FILES ${PROJECT_SOURCE_DIR}/standin/database.h
                   ${PROJECT_SOURCE_DIR}/standin/document.h
                   ${PROJECT_SOURCE_DIR}/standin/instrument.h
+                  ${PROJECT_SOURCE_DIR}/standin/instrument_core.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/standin-host/standin COMPONENT standin EXCLUDE_FROM_ALL)
 endif()

@@ -1,7 +1,8 @@
-// Stand-in text and list library.
+// Stand-in text and list library, of both stand-ins: the MSVC-ABI build
+// compiles it too, over the few standard headers of standin/msvc/std/.
 #include "host/text.h"
 
-#include "standin/instrument.h"
+#include "standin/instrument_core.h"
 
 #include <cstdlib>
 #include <cstring>
