@@ -77,6 +77,7 @@ if(SIMREPORTCHECK_HOST STREQUAL "standin")
     install(FILES ${PROJECT_SOURCE_DIR}/standin/database.h
                   ${PROJECT_SOURCE_DIR}/standin/document.h
                   ${PROJECT_SOURCE_DIR}/standin/instrument.h
+                  ${PROJECT_SOURCE_DIR}/standin/instrument_core.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/standin-host/standin COMPONENT standin EXCLUDE_FROM_ALL)
     install(EXPORT simreportcheck-standin-targets NAMESPACE simreportcheck::
         DESTINATION ${simreportcheck_package_dir} COMPONENT standin EXCLUDE_FROM_ALL)

@@ -41,7 +41,8 @@ expect_files "$work/library" include/simreportcheck/check_sim_report.h \
     "$libdir/cmake/simreportcheck/simreportcheck-targets.cmake"
 expect_files "$work/standin" include/standin-host/host/odb.h include/standin-host/host/text.h \
     include/standin-host/standin/database.h include/standin-host/standin/document.h \
-    include/standin-host/standin/instrument.h "$libdir/$odb_file" "$libdir/$text_file" bin/simcheck
+    include/standin-host/standin/instrument.h include/standin-host/standin/instrument_core.h \
+    "$libdir/$odb_file" "$libdir/$text_file" bin/simcheck
 
 mixed=$(cd "$work/library" && find . -path '*kx*' -o -path '*standin*' -o -path './include/host*')
 if [ -n "$mixed" ]; then
