@@ -2,8 +2,8 @@
 // and answer as the check does; otherwise the benchmark compares unlike work.
 #include "bench/baseline.h"
 
-#include "simreportcheck/check_sim_report.h"
 #include "host/text.h"
+#include "simreportcheck/check_sim_report.h"
 #include "standin/database.h"
 #include "standin/instrument.h"
 

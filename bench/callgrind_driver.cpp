@@ -4,8 +4,8 @@
 // the host's functions, and the text being emptied between calls.
 #include "bench/baseline.h"
 
-#include "simreportcheck/check_sim_report.h"
 #include "host/text.h"
+#include "simreportcheck/check_sim_report.h"
 #include "standin/database.h"
 
 #include <charconv>

@@ -7,8 +7,8 @@
 #include "bench/baseline.h"
 #include "bench/heap_count.h"
 
-#include "simreportcheck/check_sim_report.h"
 #include "host/text.h"
+#include "simreportcheck/check_sim_report.h"
 #include "standin/database.h"
 
 #include <benchmark/benchmark.h>

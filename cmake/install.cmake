@@ -1,10 +1,11 @@
-# What `cmake --install` lays out. Component `library`: the library
+# What `cmake --install` lays out, and the CMake package simreportcheck, in
+# the build tree (export()) as installed. Component `library`: the library
 # (stripped), its import library, the public header (as
-# simreportcheck/check_sim_report.h) and the CMake package simreportcheck.
-# Installed only when asked for by name: `debug`, the library's debug
-# information, and `standin`, the stand-in host libraries and their headers
-# (under include/standin-host) and simcheck, for trying and testing only:
-# a host has its own.
+# simreportcheck/check_sim_report.h) and the CMake package. Installed only
+# when asked for by name: `debug`, the library's debug information, and
+# `standin`, the stand-in host libraries, their headers (under
+# include/standin-host), their targets in the package, and simcheck, for
+# trying and testing only: a host has its own.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 include(${CMAKE_CURRENT_LIST_DIR}/debug_files.cmake)
@@ -36,21 +37,37 @@ install(FILES ${PROJECT_SOURCE_DIR}/include/simreportcheck/check_sim_report.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/simreportcheck COMPONENT library)
 install(EXPORT simreportcheck-targets NAMESPACE simreportcheck::
     DESTINATION ${simreportcheck_package_dir} COMPONENT library)
+# The build tree is a package too, whose simreportcheck_DIR is the build
+# folder.
+export(EXPORT simreportcheck-targets NAMESPACE simreportcheck::
+    FILE ${PROJECT_BINARY_DIR}/simreportcheck-targets.cmake)
 
-configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/simreportcheck-config.cmake.in
-    ${PROJECT_BINARY_DIR}/package/simreportcheck-config.cmake
-    INSTALL_DESTINATION ${simreportcheck_package_dir})
-write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/simreportcheck-config-version.cmake
+# The package records the edition and the ABI it was built for, and refuses
+# a consumer of another ABI (simreportcheck-abi.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/simreportcheck-abi.cmake)
+simreportcheck_project_abi(simreportcheck_abi)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/simreportcheck-config.cmake.in
+    ${PROJECT_BINARY_DIR}/simreportcheck-config.cmake @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/simreportcheck-config-version.cmake.in
+    ${PROJECT_BINARY_DIR}/simreportcheck-config-version.cmake @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/simreportcheck-abi.cmake
+    ${PROJECT_BINARY_DIR}/simreportcheck-abi.cmake COPYONLY)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/simreportcheck-version-basic.cmake
     COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/package/simreportcheck-config.cmake
-              ${PROJECT_BINARY_DIR}/package/simreportcheck-config-version.cmake
+install(FILES ${PROJECT_BINARY_DIR}/simreportcheck-config.cmake
+              ${PROJECT_BINARY_DIR}/simreportcheck-config-version.cmake
+              ${PROJECT_BINARY_DIR}/simreportcheck-abi.cmake
+              ${PROJECT_BINARY_DIR}/simreportcheck-version-basic.cmake
     DESTINATION ${simreportcheck_package_dir} COMPONENT library)
 
 if(SIMREPORTCHECK_HOST STREQUAL "standin")
     if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         set_target_properties(kxodb PROPERTIES INSTALL_RPATH "$ORIGIN")
     endif()
-    install(TARGETS kxodb kxtext
+    foreach(standin kxodb kxtext)
+        target_include_directories(${standin} PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/standin-host>)
+    endforeach()
+    install(TARGETS kxodb kxtext EXPORT simreportcheck-standin-targets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT standin EXCLUDE_FROM_ALL
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standin NAMELINK_COMPONENT standin
                 EXCLUDE_FROM_ALL
@@ -60,5 +77,16 @@ if(SIMREPORTCHECK_HOST STREQUAL "standin")
     install(FILES ${PROJECT_SOURCE_DIR}/standin/database.h
                   ${PROJECT_SOURCE_DIR}/standin/document.h
                   ${PROJECT_SOURCE_DIR}/standin/instrument.h
+                  ${PROJECT_SOURCE_DIR}/standin/instrument_core.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/standin-host/standin COMPONENT standin EXCLUDE_FROM_ALL)
+    install(EXPORT simreportcheck-standin-targets NAMESPACE simreportcheck::
+        DESTINATION ${simreportcheck_package_dir} COMPONENT standin EXCLUDE_FROM_ALL)
+    export(EXPORT simreportcheck-standin-targets NAMESPACE simreportcheck::
+        FILE ${PROJECT_BINARY_DIR}/simreportcheck-standin-targets.cmake)
+endif()
+if(SIMREPORTCHECK_HOST STREQUAL "standin-msvc")
+    # Not installed, but in the build tree's package, as the library there
+    # links them.
+    export(TARGETS kxodb kxtext msvc_vcruntime NAMESPACE simreportcheck::
+        FILE ${PROJECT_BINARY_DIR}/simreportcheck-standin-targets.cmake)
 endif()

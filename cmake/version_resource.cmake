@@ -3,7 +3,8 @@
 # description of the file.
 
 # Descriptions by target; any other program is one of the tests.
-set(simreportcheck_description_simreportcheck "${PROJECT_DESCRIPTION}")
+# The library's description names its edition (edition.cmake).
+set(simreportcheck_description_simreportcheck "${PROJECT_DESCRIPTION}: ${simreportcheck_edition_text}")
 set(simreportcheck_description_kxodb "Stand-in object database library of the host")
 set(simreportcheck_description_kxtext "Stand-in text and list library of the host")
 set(simreportcheck_description_simcheck "Checks a report database from the command line")

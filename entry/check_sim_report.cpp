@@ -2,8 +2,8 @@
 #include "host/odb.h"
 #include "host/text.h"
 
-#include "simreportcheck/check_sim_report.h"
 #include "entry/dispatch_table.h"
+#include "simreportcheck/check_sim_report.h"
 
 int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType, CkxString* messages,
                    int& warnings, KX_SIMULATOR_TYPE& checkedType)

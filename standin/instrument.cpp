@@ -273,11 +273,11 @@ CallNumber EnterOperation(const char* operation)
     return 0;
 }
 
-void NoteArguments(CallNumber call, std::initializer_list<Argument> arguments)
+void NoteArguments(CallNumber call, const Argument* arguments, unsigned int count)
 {
     HostCall& recorded = Calls().at(call - 1);
-    for (const Argument& argument : arguments) {
-        recorded.arguments.push_back(Recorded(argument));
+    for (unsigned int i = 0; i < count; ++i) {
+        recorded.arguments.push_back(Recorded(arguments[i]));
     }
     if (SwitchNames(switches.operations)) {
         ThrowOnPurpose(recorded.operation.c_str());
@@ -304,6 +304,11 @@ void NoteDestroyed(HostClass hostClass, const char* destructor)
     if (switches.recording) {
         Record(destructor);
     }
+}
+
+void NoteReleasedInside(HostClass hostClass)
+{
+    ++switches.counts[static_cast<int>(hostClass)].destroyed;
 }
 
 }  // namespace standin

@@ -176,13 +176,18 @@ CkxGenericObject::CkxGenericObject(const CkxGenericObject& other)
 
 CkxGenericObject::~CkxGenericObject()
 {
-    if (owner_ != nullptr && !owner_->releasing) {
+    const bool releasedByOwner = owner_ != nullptr && owner_->releasing;
+    if (owner_ != nullptr && !releasedByOwner) {
         foreignReleases.fetch_add(1, std::memory_order_relaxed);
         auto& handedOut = owner_->handedOut;
         handedOut.erase(std::remove(handedOut.begin(), handedOut.end(), this), handedOut.end());
     }
     delete data_;
-    standin::NoteDestroyed(standin::HostClass::GenericObject, "CkxGenericObject::~CkxGenericObject");
+    if (releasedByOwner) {
+        standin::NoteReleasedInside(standin::HostClass::GenericObject);
+    } else {
+        standin::NoteDestroyed(standin::HostClass::GenericObject, "CkxGenericObject::~CkxGenericObject");
+    }
 }
 
 int CkxGenericObject::IsValid() const

@@ -1,7 +1,8 @@
-// Stand-in text and list library.
+// Stand-in text and list library, of both stand-ins: the MSVC-ABI build
+// compiles it too, over the few standard headers of standin/msvc/std/.
 #include "host/text.h"
 
-#include "standin/instrument.h"
+#include "standin/instrument_core.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -130,7 +131,6 @@ CStrList::CStrList(const char* texts, unsigned int bytes, unsigned int count, un
     : CDLList(reportedLength > count ? reportedLength : count), texts_(nullptr), starts_(nullptr), bytes_(0),
       entryCount_(0)
 {
-    standin::Enter("CStrList::CStrList", standin::Argument::List(texts, count));
     CopyEntries(texts, bytes, count);
     standin::NoteConstructed(standin::HostClass::StringList);
 }

@@ -11,6 +11,7 @@ void* malloc(size_t size);
 void* realloc(void* block, size_t size);
 void free(void* block);
 [[noreturn]] void abort();
+[[noreturn]] void _Exit(int status);
 size_t strlen(const char* text);
 int strcmp(const char* left, const char* right);
 char* strstr(const char* text, const char* part);

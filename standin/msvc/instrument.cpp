@@ -1,14 +1,8 @@
 #include "standin/msvc/instrument.h"
 
-namespace msvcstandin {
 namespace {
 
-struct Counts {
-    unsigned long long constructed;
-    unsigned long long destroyed;
-};
-
-Counts counts[kHostClassCount] = {};
+standin::ObjectCounts counts[standin::kHostClassCount] = {};
 unsigned long long operations = 0;
 unsigned long long throwAt = 0;
 bool faulted = false;
@@ -16,11 +10,25 @@ unsigned long long afterFault = 0;
 const char* firstAfterFault = nullptr;
 void (*operationCheck)() = nullptr;
 
-constexpr const char* kClassNames[kHostClassCount] = {
+constexpr const char* kClassNames[standin::kHostClassCount] = {
     "CkxODB", "CkxGenericObject", "CkxSlot", "CkxString", "CStrList",
 };
 
 }  // namespace
+
+namespace standin {
+
+ObjectCounts CountsOf(HostClass hostClass)
+{
+    return counts[static_cast<int>(hostClass)];
+}
+
+void ResetCounts()
+{
+    for (ObjectCounts& count : counts) {
+        count = ObjectCounts{};
+    }
+}
 
 void ThrowAtOperation(unsigned long long operationNumber)
 {
@@ -36,45 +44,14 @@ unsigned long long OperationsSoFar()
     return operations;
 }
 
-unsigned long long OperationsAfterFault()
-{
-    return afterFault;
-}
-
-const char* FirstOperationAfterFault()
-{
-    return firstAfterFault;
-}
-
-long long LiveObjects(HostClass hostClass)
-{
-    const Counts& count = counts[static_cast<int>(hostClass)];
-    return static_cast<long long>(count.constructed - count.destroyed);
-}
-
-unsigned long long ConstructedObjects(HostClass hostClass)
-{
-    return counts[static_cast<int>(hostClass)].constructed;
-}
-
-void ResetCounts()
-{
-    for (Counts& count : counts) {
-        count = Counts{};
-    }
-}
-
-const char* HostClassName(HostClass hostClass)
-{
-    return kClassNames[static_cast<int>(hostClass)];
-}
-
 void CheckAtEveryOperation(void (*check)())
 {
     operationCheck = check;
 }
 
-void EnterOperation(const char* operation)
+// No record here: every call is number 0, so nothing is ever noted against
+// one.
+CallNumber EnterOperation(const char* operation)
 {
     if (operationCheck != nullptr) {
         operationCheck();
@@ -87,18 +64,47 @@ void EnterOperation(const char* operation)
     }
     if (operations == throwAt) {
         faulted = true;
-        throw HostError(operations, operation);
+        throw msvcstandin::HostError(operations, operation);
     }
+    return 0;
 }
+
+void NoteArguments(CallNumber, const Argument*, unsigned int) {}
+
+void NoteAnswer(CallNumber, const Argument&) {}
 
 void NoteConstructed(HostClass hostClass)
 {
     ++counts[static_cast<int>(hostClass)].constructed;
 }
 
-void NoteDestroyed(HostClass hostClass)
+void NoteDestroyed(HostClass hostClass, const char*)
 {
     ++counts[static_cast<int>(hostClass)].destroyed;
+}
+
+void NoteReleasedInside(HostClass hostClass)
+{
+    ++counts[static_cast<int>(hostClass)].destroyed;
+}
+
+}  // namespace standin
+
+namespace msvcstandin {
+
+unsigned long long OperationsAfterFault()
+{
+    return afterFault;
+}
+
+const char* FirstOperationAfterFault()
+{
+    return firstAfterFault;
+}
+
+const char* HostClassName(standin::HostClass hostClass)
+{
+    return kClassNames[static_cast<int>(hostClass)];
 }
 
 }  // namespace msvcstandin

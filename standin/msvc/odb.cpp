@@ -7,11 +7,10 @@
 #include "standin/msvc/instrument.h"
 
 using msvcstandin::DatabaseData;
-using msvcstandin::EnterOperation;
-using msvcstandin::HostClass;
 using msvcstandin::ObjectData;
 using msvcstandin::ValueData;
 using msvcstandin::ValueKind;
+using standin::HostClass;
 
 // A check's database hands out one object; a few more leave room.
 constexpr unsigned int kMaxHandedOut = 8;
@@ -110,32 +109,33 @@ CkxBase::~CkxBase() = default;
 
 int CkxBase::IsValid() const
 {
-    EnterOperation("CkxBase::IsValid");
+    standin::Enter("CkxBase::IsValid");
     return 1;
 }
 
 int CkxValueObject::GetValue(const char*, CkxSlot&)
 {
-    EnterOperation("CkxValueObject::GetValue");
+    standin::Enter("CkxValueObject::GetValue");
     return 0;
 }
 
 CkxGenericObject::CkxGenericObject(const KxObjectData* data, KxDatabaseState* owner) : data_(data), owner_(owner)
 {
-    msvcstandin::NoteConstructed(HostClass::GenericObject);
+    standin::NoteConstructed(HostClass::GenericObject);
 }
 
 CkxGenericObject::CkxGenericObject(const CkxGenericObject& other)
     : CkxValueObject(other), data_(nullptr), owner_(nullptr)
 {
-    EnterOperation("CkxGenericObject::CkxGenericObject(copy)");
+    standin::Enter("CkxGenericObject::CkxGenericObject");
     data_ = new KxObjectData(*other.data_);
-    msvcstandin::NoteConstructed(HostClass::GenericObject);
+    standin::NoteConstructed(HostClass::GenericObject);
 }
 
 CkxGenericObject::~CkxGenericObject()
 {
-    if (owner_ != nullptr && !owner_->releasing) {
+    const bool releasedByOwner = owner_ != nullptr && owner_->releasing;
+    if (owner_ != nullptr && !releasedByOwner) {
         ++foreignReleases;
         unsigned int kept = 0;
         for (unsigned int i = 0; i < owner_->handedOutCount; ++i) {
@@ -146,18 +146,22 @@ CkxGenericObject::~CkxGenericObject()
         owner_->handedOutCount = kept;
     }
     delete data_;
-    msvcstandin::NoteDestroyed(HostClass::GenericObject);
+    if (releasedByOwner) {
+        standin::NoteReleasedInside(HostClass::GenericObject);
+    } else {
+        standin::NoteDestroyed(HostClass::GenericObject, "CkxGenericObject::~CkxGenericObject");
+    }
 }
 
 int CkxGenericObject::IsValid() const
 {
-    EnterOperation("CkxGenericObject::IsValid");
+    standin::Enter("CkxGenericObject::IsValid");
     return data_->object->invalid ? 0 : 1;
 }
 
 int CkxGenericObject::GetValue(const char* key, CkxSlot& slot)
 {
-    EnterOperation("CkxGenericObject::GetValue");
+    standin::Enter("CkxGenericObject::GetValue");
     if (key == nullptr) {
         return 0;
     }
@@ -173,11 +177,11 @@ int CkxGenericObject::GetValue(const char* key, CkxSlot& slot)
 
 CkxODB::CkxODB(unsigned int databaseId, const char* databaseName, int) : state_(nullptr)
 {
-    EnterOperation("CkxODB::CkxODB");
+    standin::Enter("CkxODB::CkxODB");
     state_ = new KxDatabaseState{};
     state_->data = FindDatabase(databaseId, databaseName);
     state_->open = IsValidState(*state_) && state_->data->open;
-    msvcstandin::NoteConstructed(HostClass::Database);
+    standin::NoteConstructed(HostClass::Database);
 }
 
 CkxODB::~CkxODB()
@@ -187,30 +191,30 @@ CkxODB::~CkxODB()
         delete state_->handedOut[i];
     }
     delete state_;
-    msvcstandin::NoteDestroyed(HostClass::Database);
+    standin::NoteDestroyed(HostClass::Database, "CkxODB::~CkxODB");
 }
 
 int CkxODB::IsValid() const
 {
-    EnterOperation("CkxODB::IsValid");
+    standin::Enter("CkxODB::IsValid");
     return IsValidState(*state_) ? 1 : 0;
 }
 
 int CkxODB::IsOpen() const
 {
-    EnterOperation("CkxODB::IsOpen");
+    standin::Enter("CkxODB::IsOpen");
     return state_->open ? 1 : 0;
 }
 
 int CkxODB::IsReady() const
 {
-    EnterOperation("CkxODB::IsReady");
+    standin::Enter("CkxODB::IsReady");
     return IsReadyState(*state_) ? 1 : 0;
 }
 
 int CkxODB::Open(int)
 {
-    EnterOperation("CkxODB::Open");
+    standin::Enter("CkxODB::Open");
     if (!IsValidState(*state_) || !state_->data->opens) {
         return 0;
     }
@@ -220,7 +224,7 @@ int CkxODB::Open(int)
 
 int CkxODB::Close(int)
 {
-    EnterOperation("CkxODB::Close");
+    standin::Enter("CkxODB::Close");
     const bool wasOpen = state_->open;
     state_->open = false;
     return wasOpen ? 1 : 0;
@@ -228,7 +232,7 @@ int CkxODB::Close(int)
 
 int CkxODB::ObjectExists(const char* objectName) const
 {
-    EnterOperation("CkxODB::ObjectExists");
+    standin::Enter("CkxODB::ObjectExists");
     if (objectName == nullptr || !IsReadyState(*state_)) {
         return 0;
     }
@@ -237,7 +241,7 @@ int CkxODB::ObjectExists(const char* objectName) const
 
 CkxGenericObject* CkxODB::InstantiateObject(const char* objectName, int, const char*)
 {
-    EnterOperation("CkxODB::InstantiateObject");
+    standin::Enter("CkxODB::InstantiateObject");
     if (objectName == nullptr || !IsReadyState(*state_) || state_->handedOutCount == kMaxHandedOut) {
         return nullptr;
     }
@@ -253,44 +257,44 @@ CkxGenericObject* CkxODB::InstantiateObject(const char* objectName, int, const c
 
 CkxSlot::CkxSlot(const char*, KX_SLOT_TYPE) : value_(nullptr)
 {
-    EnterOperation("CkxSlot::CkxSlot");
+    standin::Enter("CkxSlot::CkxSlot");
     value_ = new KxSlotValue{nullptr};
-    msvcstandin::NoteConstructed(HostClass::Slot);
+    standin::NoteConstructed(HostClass::Slot);
 }
 
 CkxSlot::~CkxSlot()
 {
     delete value_;
-    msvcstandin::NoteDestroyed(HostClass::Slot);
+    standin::NoteDestroyed(HostClass::Slot, "CkxSlot::~CkxSlot");
 }
 
 void CkxSlot::Clear()
 {
-    EnterOperation("CkxSlot::Clear");
+    standin::Enter("CkxSlot::Clear");
     value_->value = nullptr;
 }
 
 int CkxSlot::IsText() const
 {
-    EnterOperation("CkxSlot::IsText");
+    standin::Enter("CkxSlot::IsText");
     return HoldsKind(value_, ValueKind::Text) ? 1 : 0;
 }
 
 int CkxSlot::IsNumber() const
 {
-    EnterOperation("CkxSlot::IsNumber");
+    standin::Enter("CkxSlot::IsNumber");
     return HoldsKind(value_, ValueKind::Number) ? 1 : 0;
 }
 
 int CkxSlot::IsList() const
 {
-    EnterOperation("CkxSlot::IsList");
+    standin::Enter("CkxSlot::IsList");
     return HoldsKind(value_, ValueKind::List) ? 1 : 0;
 }
 
 CStrList CkxSlot::List() const
 {
-    EnterOperation("CkxSlot::List");
+    standin::Enter("CkxSlot::List");
     if (!HoldsKind(value_, ValueKind::List)) {
         return CStrList(nullptr, 0, 0, 0);
     }
@@ -300,6 +304,6 @@ CStrList CkxSlot::List() const
 
 const char* CkxSlot::Text() const
 {
-    EnterOperation("CkxSlot::Text");
+    standin::Enter("CkxSlot::Text");
     return HoldsKind(value_, ValueKind::Text) ? value_->value->text : "";
 }

@@ -3,8 +3,8 @@
 #include "tests/fuzz/report_messages.h"
 #include "tests/fuzz/violation.h"
 
-#include "simreportcheck/check_sim_report.h"
 #include "host/text.h"
+#include "simreportcheck/check_sim_report.h"
 #include "standin/database.h"
 #include "standin/instrument.h"
 

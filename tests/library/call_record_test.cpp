@@ -118,9 +118,29 @@ TEST_F(CallRecordTest, AListAnswerIsHandedOverWithoutACopy)
     }
     standin::StopRecording();
     EXPECT_EQ(CallsMatching(standin::RecordedCalls(), {"CkxSlot::", "CStrList::", "CDLList::"}),
-              (std::vector<std::string>{"CkxSlot::List() -> [\"S1\", \"S2\", \"S3\"]",
-                                        "CStrList::CStrList([\"S1\", \"S2\", \"S3\"])", "CDLList::GetLength() -> 3",
+              (std::vector<std::string>{"CkxSlot::List() -> [\"S1\", \"S2\", \"S3\"]", "CDLList::GetLength() -> 3",
                                         "CStrList::~CStrList()"}));
+}
+
+// The database releases the object it handed out inside its own destructor:
+// counted as released, but no call of the caller's.
+TEST_F(CallRecordTest, TheDatabaseReleasingWhatItHandedOutIsNoCall)
+{
+    standin::RegisterDatabase(5, DocumentWith("info", Present({"KEY"})));
+    standin::ResetCounts();
+    standin::StartRecording();
+    {
+        CkxODB database(5, nullptr, 0);
+        database.Open(0);
+        EXPECT_NE(database.InstantiateObject("info", 0, nullptr), nullptr);
+    }
+    standin::StopRecording();
+    EXPECT_EQ(CallsMatching(standin::RecordedCalls(), {"Ckx"}),
+              (std::vector<std::string>{"CkxODB::CkxODB(5, null, 0)", "CkxODB::Open(0) -> 1",
+                                        "CkxODB::InstantiateObject(\"info\", 0, null) -> <CkxGenericObject>",
+                                        "CkxODB::~CkxODB()"}));
+    EXPECT_EQ(standin::CountsOf(standin::HostClass::GenericObject).destroyed, 1u);
+    EXPECT_EQ(standin::LiveObjects(), 0);
 }
 
 }  // namespace

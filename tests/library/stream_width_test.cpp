@@ -160,8 +160,7 @@ TEST_F(StreamWidthTest, AsksTheSlotOnlyWhatItNeeds)
 TEST_F(StreamWidthTest, IsHandedTheListWithoutACopy)
 {
     const WidthOutcome outcome = Check(Streams(2), 5);
-    EXPECT_EQ(CallsMatching(outcome.calls, {"CStrList::"}),
-              (std::vector<std::string>{"CStrList::CStrList([\"S1\", \"S2\"])", "CStrList::~CStrList()"}));
+    EXPECT_EQ(CallsMatching(outcome.calls, {"CStrList::"}), (std::vector<std::string>{"CStrList::~CStrList()"}));
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 #include "tests/msvc/example_cases.h"
 #include "tests/msvc/print.h"
 
-#include "simreportcheck/check_sim_report.h"
 #include "host/text.h"
+#include "simreportcheck/check_sim_report.h"
 #include "standin/msvc/c_runtime.h"
 #include "standin/msvc/database.h"
 #include "standin/msvc/instrument.h"
 
-using msvcstandin::HostClass;
+using standin::HostClass;
 
 namespace {
 
@@ -45,9 +45,10 @@ Answer Call(const ExampleCase& test, CkxString* messages)
 // Every host object the call made has been released.
 void ExpectNothingAlive(const ExampleCase& test, const char* when)
 {
-    for (int i = 0; i < msvcstandin::kHostClassCount; ++i) {
+    for (int i = 0; i < standin::kHostClassCount; ++i) {
         const auto hostClass = static_cast<HostClass>(i);
-        const long long live = msvcstandin::LiveObjects(hostClass);
+        const standin::ObjectCounts counts = standin::CountsOf(hostClass);
+        const auto live = static_cast<long long>(counts.constructed - counts.destroyed);
         if (live != 0) {
             ++failures;
             Print("FAIL %s, type %d, %s: %lld %s left alive\n", test.example, test.type, when, live,
@@ -62,8 +63,8 @@ unsigned long long CheckExample(const ExampleCase& test)
     msvcstandin::RegisterDatabase(kDatabaseId, test.database);
     const unsigned long long released = msvcstandin::ForeignReleases();
     CkxString messages;
-    msvcstandin::ResetCounts();
-    msvcstandin::ThrowAtOperation(0);
+    standin::ResetCounts();
+    standin::ThrowAtOperation(0);
     Answer answer{};
     try {
         answer = Call(test, &messages);
@@ -87,7 +88,7 @@ unsigned long long CheckExample(const ExampleCase& test)
         Print("  messages:\n%s\n  native:\n%s\n", messages.GetText(), test.messages);
         Fail(test, "messages differ");
     }
-    const unsigned long long operations = msvcstandin::OperationsSoFar();
+    const unsigned long long operations = standin::OperationsSoFar();
     ExpectNothingAlive(test, "after the call");
     if (msvcstandin::ForeignReleases() != released) {
         Fail(test, "the library released the database's own object");
@@ -101,8 +102,8 @@ void CheckFault(const ExampleCase& test, unsigned long long fault)
 {
     const unsigned long long released = msvcstandin::ForeignReleases();
     CkxString messages;
-    msvcstandin::ResetCounts();
-    msvcstandin::ThrowAtOperation(fault);
+    standin::ResetCounts();
+    standin::ThrowAtOperation(fault);
     bool caught = false;
     try {
         Call(test, &messages);
@@ -131,7 +132,7 @@ void CheckFault(const ExampleCase& test, unsigned long long fault)
         Fail(test, "the library released the database's own object");
     }
     // Disarmed only now: this also clears the record of what followed the fault.
-    msvcstandin::ThrowAtOperation(0);
+    standin::ThrowAtOperation(0);
 }
 
 // The case as the native library answered it, then every host operation of
@@ -148,8 +149,8 @@ unsigned long long CheckCase(const ExampleCase& test)
 // Without a database name and a text the call answers 0 and does nothing.
 void CheckAbsentArguments()
 {
-    msvcstandin::ResetCounts();
-    msvcstandin::ThrowAtOperation(0);
+    standin::ResetCounts();
+    standin::ThrowAtOperation(0);
     for (const int type : kTypes) {
         int warnings = kUntouchedWarnings;
         auto checkedType = static_cast<KX_SIMULATOR_TYPE>(kUnwrittenType);
@@ -161,12 +162,12 @@ void CheckAbsentArguments()
                   warnings, static_cast<int>(checkedType));
         }
     }
-    if (msvcstandin::OperationsSoFar() != 0) {
+    if (standin::OperationsSoFar() != 0) {
         ++failures;
-        Print("FAIL no name and no text: %llu host operations\n", msvcstandin::OperationsSoFar());
+        Print("FAIL no name and no text: %llu host operations\n", standin::OperationsSoFar());
     }
-    for (int i = 0; i < msvcstandin::kHostClassCount; ++i) {
-        if (msvcstandin::ConstructedObjects(static_cast<HostClass>(i)) != 0) {
+    for (int i = 0; i < standin::kHostClassCount; ++i) {
+        if (standin::CountsOf(static_cast<HostClass>(i)).constructed != 0) {
             ++failures;
             Print("FAIL no name and no text: a %s was made\n", msvcstandin::HostClassName(static_cast<HostClass>(i)));
         }

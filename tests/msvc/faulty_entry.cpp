@@ -2,9 +2,9 @@
 // fault sweep alone. Its database lives on the heap and is released on the
 // normal path only, so a host failure leaks it and the objects it holds; and
 // on a failure it still closes the database, a host call after the fault.
-#include "simreportcheck/check_sim_report.h"
 #include "entry/dispatch_table.h"
 #include "host/odb.h"
+#include "simreportcheck/check_sim_report.h"
 
 int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType, CkxString* messages,
                    int& warnings, KX_SIMULATOR_TYPE& checkedType)

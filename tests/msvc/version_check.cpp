@@ -1,6 +1,7 @@
 // Reads back the version resource of MSVC-ABI DLLs with the Windows version
-// API: the fixed file and product version, and the product and file names.
-// Usage: version_check MAJOR MINOR PATCH PRODUCT FILE...
+// API: the fixed file and product version, the product and file names, and
+// for a FILE=DESCRIPTION the file's description.
+// Usage: version_check MAJOR MINOR PATCH PRODUCT FILE[=DESCRIPTION]...
 #include "tests/msvc/print.h"
 
 #include "standin/msvc/c_runtime.h"
@@ -53,7 +54,9 @@ bool ExpectString(const char* file, const void* info, const char* field, const c
     return true;
 }
 
-bool CheckFile(const char* file, const unsigned long (&version)[3], const char* text, const char* product)
+// `description`: null where any will do.
+bool CheckFile(const char* file, const unsigned long (&version)[3], const char* text, const char* product,
+               const char* description)
 {
     unsigned long handle = 0;
     const unsigned long size = GetFileVersionInfoSizeA(file, &handle);
@@ -83,6 +86,9 @@ bool CheckFile(const char* file, const unsigned long (&version)[3], const char* 
     ok = ExpectString(file, info, "ProductVersion", text) && ok;
     ok = ExpectString(file, info, "ProductName", product) && ok;
     ok = ExpectString(file, info, "OriginalFilename", BaseName(file)) && ok;
+    if (description != nullptr) {
+        ok = ExpectString(file, info, "FileDescription", description) && ok;
+    }
     free(info);
     if (ok) {
         Print("%s: %s %s\n", BaseName(file), product, text);
@@ -95,7 +101,7 @@ bool CheckFile(const char* file, const unsigned long (&version)[3], const char* 
 int main(int argc, char** argv)
 {
     if (argc < 6) {
-        Print("usage: version_check MAJOR MINOR PATCH PRODUCT FILE...\n");
+        Print("usage: version_check MAJOR MINOR PATCH PRODUCT FILE[=DESCRIPTION]...\n");
         return 2;
     }
     const unsigned long version[3] = {static_cast<unsigned long>(atoi(argv[1])),
@@ -115,7 +121,17 @@ int main(int argc, char** argv)
     }
     bool ok = true;
     for (int i = 5; i < argc; ++i) {
-        ok = CheckFile(argv[i], version, text, argv[4]) && ok;
+        // The description follows the first '=' of the file's name.
+        char* equals = nullptr;
+        for (char* c = const_cast<char*>(BaseName(argv[i])); *c != '\0' && equals == nullptr; ++c) {
+            if (*c == '=') {
+                equals = c;
+            }
+        }
+        if (equals != nullptr) {
+            *equals = '\0';
+        }
+        ok = CheckFile(argv[i], version, text, argv[4], equals == nullptr ? nullptr : equals + 1) && ok;
     }
     return ok ? 0 : 1;
 }

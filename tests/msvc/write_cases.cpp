@@ -2,8 +2,8 @@
 // database, read with the stand-in's document loader, checked here by the
 // native library for each simulator type, with what the check answered.
 // Usage: write_cases OUTPUT EXAMPLES_DIR EXAMPLE...   (EXAMPLE: varno/pass.json)
-#include "simreportcheck/check_sim_report.h"
 #include "host/text.h"
+#include "simreportcheck/check_sim_report.h"
 #include "standin/database.h"
 #include "standin/document.h"
 #include "standin/instrument.h"

@@ -108,4 +108,16 @@ if [ -z "$debug_files" ]; then
 fi
 build_and_run_host_project "$work/package/$libdir/cmake/simreportcheck" "$sdk_include" \
     "$odb_library" "$text_library" "$work/host_project" "$host_header"
+# And the build tree's package, which names the SDK's libraries no more
+# than the installed one does.
+build_and_run_host_project "$sdk_build" "$sdk_include" \
+    "$odb_library" "$text_library" "$work/host_project_build_tree" "$host_header"
+# Found without a word of acceptance, and without a warning (host_project.sh).
+for log in "$work/host_project.log" "$work/host_project_build_tree.log"; do
+    if ! grep -qx -- '-- simreportcheck_HOST_EDITION: sdk' "$log"; then
+        echo "the package of the SDK build does not say it is the SDK edition:" >&2
+        cat "$log" >&2
+        exit 1
+    fi
+done
 echo "the library built against the $edition SDK alone and checked a report through it"

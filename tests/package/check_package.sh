@@ -41,7 +41,8 @@ expect_files "$work/library" include/simreportcheck/check_sim_report.h \
     "$libdir/cmake/simreportcheck/simreportcheck-targets.cmake"
 expect_files "$work/standin" include/standin-host/host/odb.h include/standin-host/host/text.h \
     include/standin-host/standin/database.h include/standin-host/standin/document.h \
-    include/standin-host/standin/instrument.h "$libdir/$odb_file" "$libdir/$text_file" bin/simcheck
+    include/standin-host/standin/instrument.h include/standin-host/standin/instrument_core.h \
+    "$libdir/$odb_file" "$libdir/$text_file" bin/simcheck
 
 mixed=$(cd "$work/library" && find . -path '*kx*' -o -path '*standin*' -o -path './include/host*')
 if [ -n "$mixed" ]; then
@@ -49,7 +50,9 @@ if [ -n "$mixed" ]; then
     echo "$mixed" >&2
     failed=1
 fi
-strays=$(cd "$work/standin" && find . -path '*simreportcheck*' -o -path './include/host*')
+# Of the package, it holds only the stand-ins' targets.
+strays=$(cd "$work/standin" && find . -path '*simreportcheck*' ! -name 'simreportcheck-standin-targets*.cmake' \
+             ! -path "./$libdir/cmake/simreportcheck" -o -path './include/host*')
 if [ -n "$strays" ]; then
     echo "the stand-ins' component holds files of the library or a bare include/host:" >&2
     echo "$strays" >&2
@@ -58,7 +61,14 @@ fi
 [ "$failed" -eq 0 ] || exit 1
 
 # A plain install, and the host's own libraries: the stand-ins, in a prefix
-# of their own.
+# of their own. This is the stand-in edition, and the host project says it
+# accepts it.
+accept_standin=ON
 build_and_run_host_project "$work/default/$libdir/cmake/simreportcheck" "$work/standin/include/standin-host" \
     "$work/standin/$libdir/$odb_file" "$work/standin/$libdir/$text_file" "$work/host_project"
+if ! grep -qx -- '-- simreportcheck_HOST_EDITION: standin' "$work/host_project.log"; then
+    echo "the package of a stand-in build does not say it is the stand-in edition:" >&2
+    cat "$work/host_project.log" >&2
+    exit 1
+fi
 echo "installed package laid out as expected; the host project checked a report through it"

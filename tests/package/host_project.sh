@@ -3,6 +3,9 @@
 # without LD_LIBRARY_PATH (which the loader would search before any run
 # path), checks that it loaded those host libraries and no other copy, and
 # compares what it prints.
+# Configuring it warns of nothing: a package of the stand-in edition is
+# accepted explicitly, with $accept_standin set, and one of the SDK edition
+# needs no such word.
 # Needs: $here (this folder), $cxx and $cxx_flags (the compiler of the build);
 # with $toolchain (a cross build) the project is only built.
 build_and_run_host_project() {
@@ -13,9 +16,15 @@ build_and_run_host_project() {
             -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxx_flags" \
             -Dsimreportcheck_DIR="$package_dir" -DHOST_INCLUDE_DIR="$host_include" \
             -DHOST_HEADER="$host_header" \
-            -DHOST_ODB_LIBRARY="$odb_library" -DHOST_TEXT_LIBRARY="$text_library" >"$log" 2>&1 ||
+            -DHOST_ODB_LIBRARY="$odb_library" -DHOST_TEXT_LIBRARY="$text_library" \
+            ${accept_standin:+-DSIMREPORTCHECK_ACCEPT_STANDIN_EDITION=ON} >"$log" 2>&1 ||
         ! cmake --build "$work" >>"$log" 2>&1; then
         echo "the host project did not build against $package_dir:" >&2
+        cat "$log" >&2
+        return 1
+    fi
+    if grep -q 'CMake Warning' "$log"; then
+        echo "configuring the host project against $package_dir warned:" >&2
         cat "$log" >&2
         return 1
     fi

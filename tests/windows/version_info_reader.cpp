@@ -1,10 +1,12 @@
 // Reads back the version resource of every DLL and exe in a folder with the
 // Windows version API, and checks it against the project's version.
-// Usage: version_info_reader VERSION PRODUCT FOLDER NAME...
-//   VERSION: major.minor.patch; NAME: files that must be among those checked.
+// Usage: version_info_reader VERSION PRODUCT FOLDER NAME[=DESCRIPTION]...
+//   VERSION: major.minor.patch; NAME: files that must be among those checked,
+//   with DESCRIPTION, the file's description exactly.
 #include <windows.h>
 
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,8 +37,9 @@ bool ReadString(const std::vector<char>& info, const char* field, std::string& v
 }
 
 // Prints what is wrong with one file's resource; answers whether all is well.
+// `description`: the expected one, or empty for any but an empty one.
 bool CheckFile(const std::string& path, const std::string& name, const std::string& version, const std::string& product,
-               const unsigned (&parts)[3])
+               const std::string& description, const unsigned (&parts)[3])
 {
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
@@ -71,8 +74,8 @@ bool CheckFile(const std::string& path, const std::string& name, const std::stri
         std::string value;  // empty: any text but an empty one
     };
     const Expected fields[] = {
-        {"FileVersion", version},   {"ProductVersion", version}, {"ProductName", product},
-        {"OriginalFilename", name}, {"FileDescription", ""},
+        {"FileVersion", version},   {"ProductVersion", version},      {"ProductName", product},
+        {"OriginalFilename", name}, {"FileDescription", description},
     };
     for (const Expected& expected : fields) {
         std::string value;
@@ -85,9 +88,9 @@ bool CheckFile(const std::string& path, const std::string& name, const std::stri
         }
     }
     if (ok) {
-        std::string description;
-        ReadString(info, "FileDescription", description);
-        std::printf("%s: %s %s, %s\n", name.c_str(), product.c_str(), version.c_str(), description.c_str());
+        std::string found;
+        ReadString(info, "FileDescription", found);
+        std::printf("%s: %s %s, %s\n", name.c_str(), product.c_str(), version.c_str(), found.c_str());
     }
     return ok;
 }
@@ -97,7 +100,7 @@ bool CheckFile(const std::string& path, const std::string& name, const std::stri
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: version_info_reader VERSION PRODUCT FOLDER NAME...\n");
+        std::fprintf(stderr, "usage: version_info_reader VERSION PRODUCT FOLDER NAME[=DESCRIPTION]...\n");
         return 2;
     }
     const std::string version = argv[1];
@@ -107,6 +110,17 @@ int main(int argc, char** argv)
     if (std::sscanf(version.c_str(), "%u.%u.%u", &parts[0], &parts[1], &parts[2]) != 3) {
         std::fprintf(stderr, "version_info_reader: VERSION \"%s\" is not major.minor.patch\n", version.c_str());
         return 2;
+    }
+
+    // Expected descriptions by lower-case name; empty where none is given.
+    std::map<std::string, std::string> named;
+    for (int i = 4; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const size_t equals = argument.find('=');
+        std::string& description = named[Lower(argument.substr(0, equals))];
+        if (equals != std::string::npos) {
+            description = argument.substr(equals + 1);
+        }
     }
 
     bool ok = true;
@@ -120,13 +134,15 @@ int main(int argc, char** argv)
         do {
             const std::string name = found.cFileName;
             seen.insert(Lower(name));
-            ok = CheckFile(folder + "\\" + name, name, version, product, parts) && ok;
+            const auto expected = named.find(Lower(name));
+            const std::string description = expected == named.end() ? "" : expected->second;
+            ok = CheckFile(folder + "\\" + name, name, version, product, description, parts) && ok;
         } while (FindNextFileA(search, &found));
         FindClose(search);
     }
-    for (int i = 4; i < argc; ++i) {
-        if (seen.count(Lower(argv[i])) == 0) {
-            std::printf("%s: not found in %s\n", argv[i], folder.c_str());
+    for (const auto& entry : named) {
+        if (seen.count(entry.first) == 0) {
+            std::printf("%s: not found in %s\n", entry.first.c_str(), folder.c_str());
             ok = false;
         }
     }

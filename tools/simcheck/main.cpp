@@ -3,8 +3,8 @@
 #include "tools/simcheck/arguments.h"
 #include "tools/simcheck/output.h"
 
-#include "simreportcheck/check_sim_report.h"
 #include "host/text.h"
+#include "simreportcheck/check_sim_report.h"
 #include "standin/database.h"
 #include "standin/document.h"
 #include "standin/instrument.h"
@@ -156,7 +156,7 @@ int Run(const std::vector<std::string>& words)
         return Write(Usage(), kExitPass);
     }
     if (arguments.version) {
-        return Write("simcheck " SIMCHECK_VERSION "\n", kExitPass);
+        return Write("simcheck " SIMCHECK_VERSION ", with simreportcheck's " SIMCHECK_EDITION "\n", kExitPass);
     }
     try {
         LoadForTheCall(arguments.database);

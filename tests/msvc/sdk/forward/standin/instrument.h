@@ -1,12 +1,8 @@
-// The test SDK's guards hook into the stand-in's operation check: in this
-// build, that of the MSVC-ABI stand-in.
+// The test SDK's guards hook into the stand-ins' operation check: in this
+// build, through the instrumentation that the MSVC-ABI stand-in shares.
 #ifndef TESTS_MSVC_SDK_FORWARD_INSTRUMENT_H
 #define TESTS_MSVC_SDK_FORWARD_INSTRUMENT_H
 
-#include "standin/msvc/instrument.h"
-
-namespace standin {
-using msvcstandin::CheckAtEveryOperation;
-}
+#include "standin/instrument_core.h"
 
 #endif
