@@ -4,6 +4,7 @@
 #include "tools/simcheck/output.h"
 
 #include "simreportcheck/check_sim_report.h"
+#include "entry/dispatch_table.h"
 #include "host/text.h"
 #include "standin/database.h"
 #include "standin/document.h"
@@ -62,11 +63,28 @@ std::string Usage()
     return usage;
 }
 
-int Refuse(const std::string& problem)
+void Say(const std::string& problem)
 {
     const std::string line = "simcheck: " + OneLine(problem) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+int Refuse(const std::string& problem)
+{
+    Say(problem);
     return kExitBadInput;
+}
+
+// A fail that standard output leaves unexplained gets a line on standard
+// error; standard output stays as it is.
+void HintAtFail(const Arguments& arguments, const CheckOutcome& outcome)
+{
+    if (arguments.type < 0 || static_cast<unsigned int>(arguments.type) >= kTypeCount) {
+        Say("type " + std::to_string(arguments.type) + " is not a known simulator type (0 to " +
+            std::to_string(kTypeCount - 1) + ")");
+    } else if (outcome.messages.empty() && !arguments.trace) {
+        Say("the check failed without a message; --trace shows why");
+    }
 }
 
 // Standard output, piece by piece; a full disk or a closed standard output
@@ -172,7 +190,11 @@ int Run(const std::vector<std::string>& words)
     } else {
         WritePlain(outcome, write);
     }
-    return output.Finish(outcome.result == 1 ? kExitPass : kExitFail);
+    const int status = output.Finish(outcome.result == 1 ? kExitPass : kExitFail);
+    if (status == kExitFail) {
+        HintAtFail(arguments, outcome);
+    }
+    return status;
 }
 
 }  // namespace
