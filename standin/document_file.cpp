@@ -120,14 +120,16 @@ Kind KindOf(File file, bool standardInput, unsigned long long& size)
 {
     switch (GetFileType(file)) {
     case FILE_TYPE_DISK: {
-        BY_HANDLE_FILE_INFORMATION information{};
-        if (GetFileInformationByHandle(file, &information) == 0) {
+        // The standard information, not GetFileInformationByHandle: Wine
+        // answers it for an inherited standard input too.
+        FILE_STANDARD_INFO information{};
+        if (GetFileInformationByHandleEx(file, FileStandardInfo, &information, sizeof information) == 0) {
             CannotRead(ErrnoOfWindowsError(GetLastError()));
         }
-        if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        if (information.Directory != 0) {
             return Kind::Folder;
         }
-        size = (static_cast<unsigned long long>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+        size = static_cast<unsigned long long>(information.EndOfFile.QuadPart);
         return Kind::Regular;
     }
     case FILE_TYPE_PIPE:

@@ -42,9 +42,11 @@ inline int ErrnoOfWindowsError(DWORD error)
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
         return ENOSPC;
-    // A pipe whose reader is gone: "being closed" or "ended".
+    // A pipe whose reader is gone: "being closed", "ended", "no process on
+    // the other end".
     case ERROR_NO_DATA:
     case ERROR_BROKEN_PIPE:
+    case ERROR_PIPE_NOT_CONNECTED:
         return EPIPE;
     default:
         return EIO;
