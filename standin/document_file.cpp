@@ -172,9 +172,9 @@ File OpenForReading(const std::string& path)
         throw DocumentError("cannot read the file: it names a device, not a document");
     }
     // Backup semantics open a folder too, so that it can be named as one.
-    const File file = CreateFileW(WideName(path).c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const File file =
+        CreateFileW(WideName(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         CannotOpen(ErrnoOfWindowsError(GetLastError()));
     }

@@ -3,9 +3,9 @@
 #include "tools/simcheck/arguments.h"
 #include "tools/simcheck/output.h"
 
-#include "simreportcheck/check_sim_report.h"
 #include "entry/dispatch_table.h"
 #include "host/text.h"
+#include "simreportcheck/check_sim_report.h"
 #include "standin/database.h"
 #include "standin/document.h"
 #include "standin/instrument.h"
