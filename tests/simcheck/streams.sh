@@ -4,7 +4,9 @@
 # it cannot write is an error with a message.
 # Usage: streams.sh SIMCHECK PASSING_DOCUMENT [LAUNCHER...]
 # With a launcher (Wine for simcheck.exe), the cases that name Unix paths of
-# streams (/dev/stdin, a FIFO by name) are left out.
+# streams (/dev/stdin, a FIFO by name) are left out, and so is the terminal:
+# Wine makes a terminal its own console, and neither ^D nor ^Z typed through
+# script(1) ended its input there.
 set -uo pipefail
 simcheck=$1
 document=$2
