@@ -51,6 +51,24 @@ expect "- from a file" $? 0 ""
                      exec @ARGV or die "exec: $!"' -- timeout 120 "${launcher[@]}" "$simcheck" --type tesvan - \
     >"$work/out" 2>"$work/err"
 expect "- from a non-blocking pipe" $? 0 ""
+# A socket as standard input, written and then shut down for writing.
+perl -MSocket -e '
+    my $document = shift @ARGV;
+    socketpair(my $ours, my $theirs, AF_UNIX, SOCK_STREAM, PF_UNSPEC) or die "socketpair: $!";
+    my $pid = fork() // die "fork: $!";
+    if ($pid == 0) {
+        close $ours;
+        open(STDIN, "<&", $theirs) or die "stdin: $!";
+        exec @ARGV or die "exec: $!";
+    }
+    close $theirs;
+    open(my $file, "<", $document) or die "$document: $!";
+    my $bytes = do { local $/; <$file> };
+    syswrite($ours, $bytes) == length($bytes) or die "write: $!";
+    shutdown($ours, 1);
+    waitpid($pid, 0);
+    exit($? >> 8);' "$document" timeout 120 "${launcher[@]}" "$simcheck" --type tesvan - >"$work/out" 2>"$work/err"
+expect "- from a socket" $? 0 ""
 
 # Standard input that is not a document is refused as a named one is; a
 # regular file is refused by its size alone (this one is open for writing
