@@ -104,8 +104,9 @@ int WriteAll(std::string_view text)
         return EBADF;
     }
     while (!text.empty()) {
+        // Pieces of at most 64 KiB, which a console also takes whole.
         DWORD written = 0;
-        const auto size = static_cast<DWORD>(std::min<std::size_t>(text.size(), 1u << 20));
+        const auto size = static_cast<DWORD>(std::min<std::size_t>(text.size(), std::size_t{1} << 16));
         if (WriteFile(output, text.data(), size, &written, nullptr) == 0) {
             return standin::ErrnoOfWindowsError(GetLastError());
         }
