@@ -66,11 +66,14 @@ using StoredDocumentPtr = std::shared_ptr<const StoredDocument>;
 // as a listed name missing from objects, after every other).
 KXODB_API StoredDocumentPtr ReadDocument(std::string_view json);
 
-// The bytes of a document file, refusing folders, devices and sockets (on
-// Windows also the reserved names) before reading; pipes and FIFOs are read
-// to their end. The path is UTF-8, on Windows too.
+// The bytes of a document file, refusing folders, devices, sockets (on
+// Windows also the reserved names) and regular files over 16 MiB before
+// reading; pipes and FIFOs (on Windows also named pipes) are read to their
+// end. The path is UTF-8, on Windows too.
 KXODB_API std::string ReadDocumentFile(const std::string& path);
-// Standard input, read to its end.
+// Standard input, read to its end: a file, a pipe or FIFO (waited for when
+// non-blocking), a socket or a terminal; other devices and folders are
+// refused as they are by name.
 KXODB_API std::string ReadStandardInput();
 
 // Read and expanded into the plain form.
@@ -78,8 +81,9 @@ KXODB_API Document ParseDocument(std::string_view json);
 KXODB_API Document LoadDocument(const std::string& path);
 
 // A piece of the input for an error line: in double quotes, cut at 200 code
-// points (then ending with ...), with control characters, U+2028 and U+2029
-// written as JSON escapes and bytes that are not UTF-8 as \xNN.
+// points (then ending with ...), with what would break the line or change
+// how it displays (NeedsEscape) written as JSON escapes and bytes that are
+// not UTF-8 as \xNN, each counting as one code point.
 KXODB_API std::string QuoteInput(std::string_view text);
 
 }  // namespace standin

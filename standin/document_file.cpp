@@ -1,6 +1,7 @@
-// Reading a document's bytes: a file refused by its kind before it is read,
-// or a pipe or standard input read to its end.
+// Reading a document's bytes: a file refused by its kind and size before it
+// is read, or a pipe or standard input read to its end.
 #include "standin/document.h"
+#include "standin/windows_errors.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,35 +9,22 @@
 #include <string_view>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-
 #ifdef _WIN32
-#  include <io.h>
 #  include <windows.h>
 #else
+#  include <fcntl.h>
+#  include <poll.h>
+#  include <sys/stat.h>
+#  include <sys/types.h>
 #  include <unistd.h>
 #endif
 
 namespace standin {
 namespace {
 
-#ifdef _WIN32
-using FileStatus = struct _stat64;
-constexpr unsigned kKindMask = _S_IFMT;
-constexpr unsigned kFolder = _S_IFDIR;
-constexpr unsigned kDevice = _S_IFCHR;
-constexpr unsigned kBlockDevice = 0xFFFFFFFFu;  // no such kind
-constexpr unsigned kSocket = 0xFFFFFFFFu;
-#else
-using FileStatus = struct stat;
-constexpr unsigned kKindMask = S_IFMT;
-constexpr unsigned kFolder = S_IFDIR;
-constexpr unsigned kDevice = S_IFCHR;
-constexpr unsigned kBlockDevice = S_IFBLK;
-constexpr unsigned kSocket = S_IFSOCK;
-#endif
+// What an open file is, as far as reading a document goes. A stream (a
+// pipe, a FIFO, a terminal or socket on standard input) is read to its end.
+enum class Kind { Regular, Stream, Folder, Device, Socket };
 
 std::string Reason(int error)
 {
@@ -48,23 +36,41 @@ std::string Reason(int error)
     throw DocumentError("cannot open the file for reading: " + Reason(error));
 }
 
-// Folders, devices and sockets are not documents; reading a device may
-// never end or may take what another program waits for.
-void RefuseByKind(unsigned mode)
+[[noreturn]] void CannotRead(int error)
 {
-    const unsigned kind = mode & kKindMask;
-    if (kind == kFolder) {
+    throw DocumentError("cannot read the file: " + Reason(error));
+}
+
+[[noreturn]] void TooLarge()
+{
+    throw DocumentError("the document is larger than 16 MiB");
+}
+
+// Folders, devices and sockets are not documents; reading a device may
+// never end or may take what another program waits for. A regular file is
+// refused by its size alone.
+void RefuseUnlessDocument(Kind kind, unsigned long long size)
+{
+    switch (kind) {
+    case Kind::Folder:
         throw DocumentError("cannot read the file: it is a folder");
-    }
-    if (kind == kDevice || kind == kBlockDevice) {
+    case Kind::Device:
         throw DocumentError("cannot read the file: it is a device, not a document");
-    }
-    if (kind == kSocket) {
+    case Kind::Socket:
         throw DocumentError("cannot read the file: it is a socket, not a document");
+    case Kind::Regular:
+        if (size > kMaxDocumentBytes) {
+            TooLarge();
+        }
+        return;
+    case Kind::Stream:
+        return;
     }
 }
 
 #ifdef _WIN32
+using File = HANDLE;
+
 std::wstring WideName(const std::string& path)
 {
     const int size =
@@ -95,8 +101,8 @@ bool IsReservedName(const std::string& path)
             c = static_cast<char>(c - 'a' + 'A');
         }
     }
-    for (const char* name : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
-        if (base == name) {
+    for (const char* reserved : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
+        if (base == reserved) {
             return true;
         }
     }
@@ -108,86 +114,184 @@ bool IsReservedName(const std::string& path)
            number == "\xC2\xB2" || number == "\xC2\xB3";
 }
 
-int StatusOfPath(const std::string& path, FileStatus& status)
+// Told by the open handle, so that what is tested is what is read: a named
+// pipe (\\.\pipe\NAME) is a stream, a folder is one however it is named.
+Kind KindOf(File file, bool standardInput, unsigned long long& size)
 {
-    return _wstat64(WideName(path).c_str(), &status);
+    switch (GetFileType(file)) {
+    case FILE_TYPE_DISK: {
+        // The standard information, not GetFileInformationByHandle: Wine
+        // answers it for an inherited standard input too.
+        FILE_STANDARD_INFO information{};
+        if (GetFileInformationByHandleEx(file, FileStandardInfo, &information, sizeof information) == 0) {
+            CannotRead(ErrnoOfWindowsError(GetLastError()));
+        }
+        if (information.Directory != 0) {
+            return Kind::Folder;
+        }
+        size = static_cast<unsigned long long>(information.EndOfFile.QuadPart);
+        return Kind::Regular;
+    }
+    case FILE_TYPE_PIPE:
+        return Kind::Stream;
+    case FILE_TYPE_CHAR: {
+        DWORD mode = 0;
+        return standardInput && GetConsoleMode(file, &mode) != 0 ? Kind::Stream : Kind::Device;
+    }
+    default:
+        if (GetLastError() != NO_ERROR) {
+            CannotRead(ErrnoOfWindowsError(GetLastError()));
+        }
+        return Kind::Device;
+    }
 }
 
-int OpenForReading(const std::string& path)
+// Bytes read, 0 at the end. A pipe without data in non-blocking mode is
+// waited for; a pipe whose writer is gone has ended.
+std::size_t ReadSome(File file, char* buffer, std::size_t size)
 {
-    return _wopen(WideName(path).c_str(), _O_RDONLY | _O_BINARY);
+    for (;;) {
+        DWORD got = 0;
+        if (ReadFile(file, buffer, static_cast<DWORD>(size), &got, nullptr) != 0) {
+            return got;
+        }
+        const DWORD error = GetLastError();
+        if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
+            return 0;
+        }
+        if (error != ERROR_NO_DATA) {
+            CannotRead(ErrnoOfWindowsError(error));
+        }
+        Sleep(1);
+    }
 }
 
-int StatusOfFile(int file, FileStatus& status)
+File OpenForReading(const std::string& path)
 {
-    return _fstat64(file, &status);
+    if (IsReservedName(path)) {
+        throw DocumentError("cannot read the file: it names a device, not a document");
+    }
+    // Backup semantics open a folder too, so that it can be named as one.
+    const File file =
+        CreateFileW(WideName(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        CannotOpen(ErrnoOfWindowsError(GetLastError()));
+    }
+    return file;
 }
 
-long ReadSome(int file, char* buffer, unsigned size)
+void CloseFile(File file)
 {
-    return _read(file, buffer, size);
+    CloseHandle(file);
 }
 
-void CloseFile(int file)
+File StandardInput()
 {
-    _close(file);
+    const File input = GetStdHandle(STD_INPUT_HANDLE);
+    if (input == INVALID_HANDLE_VALUE || input == nullptr) {
+        CannotRead(EBADF);
+    }
+    return input;
 }
 #else
-bool IsReservedName(const std::string&)
+using File = int;
+
+Kind KindOf(const struct stat& status, bool standardInput, int file, unsigned long long& size)
 {
-    return false;
+    switch (status.st_mode & S_IFMT) {
+    case S_IFREG:
+        size = static_cast<unsigned long long>(status.st_size);
+        return Kind::Regular;
+    case S_IFDIR:
+        return Kind::Folder;
+    case S_IFIFO:
+        return Kind::Stream;
+    case S_IFSOCK:
+        return standardInput ? Kind::Stream : Kind::Socket;
+    case S_IFCHR:
+        return standardInput && isatty(file) != 0 ? Kind::Stream : Kind::Device;
+    default:
+        return Kind::Device;
+    }
 }
 
-int StatusOfPath(const std::string& path, FileStatus& status)
+Kind KindOf(File file, bool standardInput, unsigned long long& size)
 {
-    return stat(path.c_str(), &status);
+    struct stat status {};
+    if (fstat(file, &status) != 0) {
+        CannotRead(errno);
+    }
+    return KindOf(status, standardInput, file, size);
 }
 
-int OpenForReading(const std::string& path)
+// Bytes read, 0 at the end. A non-blocking descriptor without data is
+// waited for.
+std::size_t ReadSome(File file, char* buffer, std::size_t size)
 {
-    return open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    for (;;) {
+        const ssize_t got = read(file, buffer, size);
+        if (got >= 0) {
+            return static_cast<std::size_t>(got);
+        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            pollfd ready{file, POLLIN, 0};
+            poll(&ready, 1, -1);
+        } else if (errno != EINTR) {
+            CannotRead(errno);
+        }
+    }
 }
 
-int StatusOfFile(int file, FileStatus& status)
+File OpenForReading(const std::string& path)
 {
-    return fstat(file, &status);
+    // Tested by name first: opening a device may already act on it. The
+    // open file is tested again, since the name may now be another file.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        CannotOpen(errno);
+    }
+    unsigned long long size = 0;
+    RefuseUnlessDocument(KindOf(status, false, -1, size), size);
+    const File file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (file < 0) {
+        CannotOpen(errno);
+    }
+    return file;
 }
 
-long ReadSome(int file, char* buffer, unsigned size)
-{
-    return static_cast<long>(read(file, buffer, size));
-}
-
-void CloseFile(int file)
+void CloseFile(File file)
 {
     close(file);
+}
+
+File StandardInput()
+{
+    return 0;
 }
 #endif
 
 // Everything up to the end of input, or a DocumentError once there is more
-// than a document may hold. `expected` is a regular file's size, so that the
-// buffer is allocated once.
-std::string ReadToEnd(int file, long long expected)
+// than a document may hold. A regular file is refused by its size before a
+// byte is read, and its buffer allocated once.
+std::string ReadDocumentFrom(File file, bool standardInput)
 {
+    unsigned long long size = 0;
+    const Kind kind = KindOf(file, standardInput, size);
+    RefuseUnlessDocument(kind, size);
     std::string bytes;
-    if (expected > 0) {
-        bytes.reserve(static_cast<std::size_t>(std::min<long long>(expected, kMaxDocumentBytes)) + 1);
+    if (kind == Kind::Regular) {
+        bytes.reserve(static_cast<std::size_t>(size) + 1);
     }
     char buffer[65536];
     for (;;) {
-        const long got = ReadSome(file, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            throw DocumentError("cannot read the file: " + Reason(errno));
-        }
+        const std::size_t got = ReadSome(file, buffer, sizeof buffer);
         if (got == 0) {
             return bytes;
         }
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        bytes.append(buffer, got);
         if (bytes.size() > kMaxDocumentBytes) {
-            throw DocumentError("the document is larger than 16 MiB");
+            TooLarge();
         }
     }
 }
@@ -196,26 +300,9 @@ std::string ReadToEnd(int file, long long expected)
 
 std::string ReadDocumentFile(const std::string& path)
 {
-    if (IsReservedName(path)) {
-        throw DocumentError("cannot read the file: it names a device, not a document");
-    }
-    FileStatus status{};
-    if (StatusOfPath(path, status) != 0) {
-        CannotOpen(errno);
-    }
-    RefuseByKind(static_cast<unsigned>(status.st_mode));
-    const int file = OpenForReading(path);
-    if (file < 0) {
-        CannotOpen(errno);
-    }
+    const File file = OpenForReading(path);
     try {
-        // Checked again on what was opened: the name may now be another file.
-        if (StatusOfFile(file, status) != 0) {
-            throw DocumentError("cannot read the file: " + Reason(errno));
-        }
-        RefuseByKind(static_cast<unsigned>(status.st_mode));
-        const bool regular = (static_cast<unsigned>(status.st_mode) & kKindMask) == (S_IFREG & kKindMask);
-        std::string bytes = ReadToEnd(file, regular ? static_cast<long long>(status.st_size) : 0);
+        std::string bytes = ReadDocumentFrom(file, false);
         CloseFile(file);
         return bytes;
     } catch (...) {
@@ -226,10 +313,7 @@ std::string ReadDocumentFile(const std::string& path)
 
 std::string ReadStandardInput()
 {
-#ifdef _WIN32
-    _setmode(0, _O_BINARY);
-#endif
-    return ReadToEnd(0, 0);
+    return ReadDocumentFrom(StandardInput(), true);
 }
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 // The loader: one pass of the JSON library's event parser that builds the
 // stored document as it goes and stops at the first fault.
 #include "standin/stored_document.h"
+#include "standin/utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,44 +28,12 @@ struct BadByte {
 
 BadByte FirstBadByte(std::string_view bytes)
 {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t extra = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead == 0x00) {
-            return BadByte{i, true};
-        }
-        if (lead < 0x80) {
-            extra = 0;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return BadByte{i, false};
-        }
-        if (i + extra >= bytes.size() && extra != 0) {
-            return BadByte{i, false};
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            const unsigned char min = k == 1 ? low : 0x80;
-            const unsigned char max = k == 1 ? high : 0xBF;
-            if (next < min || next > max) {
-                return BadByte{i, false};
-            }
-        }
-        i += extra + 1;
+    const std::size_t nul = bytes.find('\0');
+    const std::size_t malformed = FirstMalformedByte(bytes.substr(0, nul));
+    if (malformed != std::string_view::npos) {
+        return BadByte{malformed, false};
     }
-    return BadByte{};
+    return nul != std::string_view::npos ? BadByte{nul, true} : BadByte{};
 }
 
 [[noreturn]] void FailAtByte(const BadByte& bad)
@@ -74,70 +43,83 @@ BadByte FirstBadByte(std::string_view bytes)
     throw DocumentError(bad.isNul ? where + " is a NUL byte, which a document may not hold" : where + " is not UTF-8");
 }
 
-// Whether the library's form of the read bytes has a separator of tokens
-// just before `at`: a blank, a control character (written <U+XXXX>) or a
-// structural character.
-bool SeparatorBefore(std::string_view read, std::size_t at)
+bool IsSeparator(char c)
 {
-    const char c = read[at - 1];
-    return c == ' ' || c == '>' || c == '{' || c == '}' || c == '[' || c == ']' || c == ':' || c == ',';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '{' || c == '}' || c == '[' || c == ']' ||
+           c == ':' || c == ',';
 }
 
-// The token that the JSON library failed on, out of what it says it last
-// read: that runs from the last string or number it began, so it may hold
-// earlier tokens (`"objects": {}} g` for a `g` after the document).
-std::string_view LastToken(std::string_view read)
+// Where the bytes that the JSON library calls the last read begin, given
+// where they end: it writes each control character as <U+XXXX>, so its form
+// is matched against the input from the end.
+std::size_t LastReadStart(std::string_view input, std::size_t end, std::string_view lastRead)
 {
-    std::size_t from = 0;
-    if (!read.empty() && read[0] == '"') {
-        std::size_t at = 1;
-        while (at < read.size() && read[at] != '"') {
-            at += read[at] == '\\' ? 2 : 1;
+    std::size_t start = end;
+    std::size_t left = lastRead.size();
+    while (start > 0 && left > 0) {
+        const std::size_t width = static_cast<unsigned char>(input[start - 1]) <= 0x1F ? 8 : 1;
+        if (width > left) {
+            break;
         }
-        // A string still open, or the string itself, is the token.
-        if (at + 1 >= read.size()) {
-            return read;
+        left -= width;
+        --start;
+    }
+    return start;
+}
+
+// The token that the JSON library failed on, ending at `end`. What it last
+// read begins at the last string or number it began, so it may hold earlier
+// tokens (`"objects": {}} g` for a `g` after the document); a string still
+// open, or one that the failure ends, is the token itself.
+std::string_view FailedToken(std::string_view input, std::size_t end, std::string_view lastRead)
+{
+    std::size_t from = LastReadStart(input, end, lastRead);
+    if (from < end && input[from] == '"') {
+        std::size_t at = from + 1;
+        while (at < end && input[at] != '"') {
+            at += input[at] == '\\' ? 2 : 1;
+        }
+        if (at + 1 >= end) {
+            return input.substr(from, end - from);
         }
         from = at + 1;
     }
-    if (read.size() <= from) {
-        return read;
+    if (from >= end) {
+        return {};
     }
-    std::size_t start = read.size() - 1;
-    if (read[start] == '>') {
-        const std::size_t open = read.rfind('<');
-        start = open != std::string_view::npos && open >= from ? open : start;
-    }
-    while (start > from && !SeparatorBefore(read, start)) {
+    std::size_t start = end - 1;
+    while (start > from && !IsSeparator(input[start - 1])) {
         --start;
     }
-    return read.substr(start);
+    return input.substr(start, end - start);
 }
 
-// The JSON library's message without its tag, and with the input it quotes
-// cut to its last token and quoted as any input is.
-std::string SyntaxProblem(const std::string& what)
+// The JSON library's message without its tag and, where it quotes what it
+// last read, that token taken from the input by the error's position and
+// quoted as any input is. The message's own words (what failed, what was
+// expected) hold no input; the quoted part is skipped by its known length,
+// never searched for, since the input may hold any words.
+std::string SyntaxProblem(const nlohmann::detail::exception& error, std::string_view input, std::size_t position,
+                          const std::string& lastRead)
 {
-    std::string problem = what;
-    const std::size_t tag = problem.find("] ");
-    if (tag != std::string::npos) {
-        problem.erase(0, tag + 2);
+    std::string_view message = error.what();
+    const std::size_t tag = message.find("] ");
+    if (tag != std::string_view::npos) {
+        message.remove_prefix(tag + 2);
     }
-    // "...; last read: '<token>'", perhaps followed by "; expected ...".
-    const std::string lastRead = "; last read: '";
-    const std::size_t quoted = problem.find(lastRead);
-    if (quoted == std::string::npos) {
-        return problem;
+    const std::string_view lastReadIs = "; last read: '";
+    const std::size_t quoted = message.find(lastReadIs);
+    if (quoted == std::string_view::npos) {
+        return std::string(message);
     }
-    const std::size_t start = quoted + lastRead.size();
-    std::size_t end = problem.rfind("'; expected ");
-    if (end == std::string::npos || end < start) {
-        end = problem.back() == '\'' ? problem.size() - 1 : problem.size();
+    const std::size_t after = quoted + lastReadIs.size() + lastRead.size();
+    if (after >= message.size() || message[after] != '\'') {
+        return std::string(message.substr(0, quoted));
     }
-    const std::size_t rest = std::min(end + 1, problem.size());
-    return problem.substr(0, quoted) +
-           "; last read: " + QuoteInput(LastToken(std::string_view(problem).substr(start, end - start))) +
-           problem.substr(rest);
+    // `position` counts from 1 and, at the end of the input, one past it.
+    const std::size_t end = std::min(position, input.size());
+    return std::string(message.substr(0, quoted)) + "; last read: " + QuoteInput(FailedToken(input, end, lastRead)) +
+           std::string(message.substr(after + 1));
 }
 
 enum class JsonKind { Null, Boolean, Number, String, Object, Array };
@@ -210,7 +192,8 @@ class DocumentBuilder : public nlohmann::json_sax<Json> {
 public:
     // `cutAt`: where the bytes given to the parser end early, at a byte the
     // document may not hold.
-    DocumentBuilder(StoredDocument& document, const BadByte& cutAt) : document_(document), cutAt_(cutAt)
+    DocumentBuilder(StoredDocument& document, std::string_view input, const BadByte& cutAt)
+        : document_(document), input_(input), cutAt_(cutAt)
     {
         invalid_.field = "invalid_objects";
         unavailable_.field = "unavailable_objects";
@@ -265,7 +248,8 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override
+    bool parse_error(std::size_t position, const std::string& lastRead,
+                     const nlohmann::detail::exception& error) override
     {
         if (cutAt_.offset != std::string_view::npos && position > cutAt_.offset) {
             FailAtByte(cutAt_);
@@ -281,7 +265,8 @@ public:
             }
             Value(JsonKind::Number);
         }
-        throw DocumentError("not valid JSON at byte " + std::to_string(position) + ": " + SyntaxProblem(error.what()));
+        throw DocumentError("not valid JSON at byte " + std::to_string(position) + ": " +
+                            SyntaxProblem(error, input_, position, lastRead));
     }
 
     // Faults that need the whole document: a listed name that objects does
@@ -495,6 +480,7 @@ private:
     std::string KeyPath() const { return ObjectPath() + "." + QuoteInput(key_); }
 
     StoredDocument& document_;
+    std::string_view input_;  // what the parser reads
     BadByte cutAt_;
     Place place_ = Place::Document;
     unsigned fieldsSeen_ = 0;
@@ -524,7 +510,7 @@ StoredDocumentPtr ReadDocument(std::string_view json)
     const BadByte bad = FirstBadByte(json);
     const std::string_view parsed = json.substr(0, bad.offset);
     auto document = std::make_shared<StoredDocument>();
-    DocumentBuilder builder(*document, bad);
+    DocumentBuilder builder(*document, parsed, bad);
     Json::sax_parse(parsed.begin(), parsed.end(), &builder);
     if (bad.offset != std::string_view::npos) {
         FailAtByte(bad);

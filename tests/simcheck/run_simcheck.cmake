@@ -8,7 +8,9 @@
 #     or -DOUTPUT_MATCH=<regular expression for the standard output>
 #     (neither: standard output must be empty)
 #   -DERROR_HAS=<text>: standard error must be one line, "simcheck: ...",
-#     holding the text (without: standard error must be empty)
+#     holding the text
+#   or -DERROR_LINE=<line>: standard error must be exactly that line
+#     (neither: standard error must be empty)
 #
 # Or, for an example database, in place of ARGUMENTS, STATUS and the output:
 #
@@ -16,7 +18,8 @@
 #
 # The TYPE is the name of the example's folder; an expected file ending in
 # .jsonl holds the --json form. Standard output must be that file byte for
-# byte, with the exit status that its verdict means: 0 for pass, 1 for fail.
+# byte, with the exit status that its verdict means: 0 for pass, 1 for fail;
+# standard error must be <name>.err where there is one, else empty.
 if(DEFINED EXAMPLE)
     get_filename_component(type_folder "${EXAMPLE}" DIRECTORY)
     get_filename_component(type "${type_folder}" NAME)
@@ -31,6 +34,10 @@ if(DEFINED EXAMPLE)
         set(result 0)
     endif()
     string(APPEND ARGUMENTS "|${EXAMPLE}")
+    string(REGEX REPLACE "\\.json$" ".err" expected_errors_file "${EXAMPLE}")
+    if(EXISTS "${expected_errors_file}")
+        file(READ "${expected_errors_file}" expected_errors)
+    endif()
     if(result EQUAL 1)
         set(STATUS 0)
     else()
@@ -88,6 +95,13 @@ if(DEFINED ERROR_HAS)
         string(APPEND problems "standard error should be one line starting \"simcheck: \":\n${errors}")
     elseif(position LESS 0)
         string(APPEND problems "standard error does not name the problem \"${ERROR_HAS}\":\n${errors}")
+    endif()
+elseif(DEFINED ERROR_LINE OR DEFINED expected_errors)
+    if(DEFINED ERROR_LINE)
+        set(expected_errors "${ERROR_LINE}\n")
+    endif()
+    if(NOT errors STREQUAL expected_errors)
+        string(APPEND problems "standard error differs\n--- got:\n${errors}--- expected:\n${expected_errors}")
     endif()
 elseif(NOT errors STREQUAL "")
     string(APPEND problems "unexpected standard error:\n${errors}")

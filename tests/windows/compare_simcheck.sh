@@ -27,18 +27,22 @@ failed=0
 compared=0
 
 # Runs simcheck.exe with the arguments given, and the native simcheck too when
-# there is one, and compares what they print and answer.
+# there is one, and compares what they print on both streams and answer.
 compare_with_native() {
     local status=0
-    "$emulator" "$windows_simcheck" "$@" >"$work/windows.out" 2>/dev/null || status=$?
+    "$emulator" "$windows_simcheck" "$@" >"$work/windows.out" 2>"$work/windows.err" || status=$?
     echo "$status" >"$work/windows.status"
     [ -n "$native_simcheck" ] || return 0
     status=0
-    "$native_simcheck" "$@" >"$work/native.out" 2>/dev/null || status=$?
+    "$native_simcheck" "$@" >"$work/native.out" 2>"$work/native.err" || status=$?
     echo "$status" >"$work/native.status"
     if ! cmp -s "$work/windows.out" "$work/native.out"; then
         echo "simcheck $*: Windows and native output differ:" >&2
         diff <(od -c "$work/native.out") <(od -c "$work/windows.out") >&2 || true
+        failed=1
+    elif ! cmp -s "$work/windows.err" "$work/native.err"; then
+        echo "simcheck $*: Windows and native standard error differ:" >&2
+        diff "$work/native.err" "$work/windows.err" >&2 || true
         failed=1
     elif ! cmp -s "$work/windows.status" "$work/native.status"; then
         echo "simcheck $*: exit status $(cat "$work/windows.status") on Windows," \
@@ -73,8 +77,11 @@ if [ "$example_count" -eq 0 ]; then
     exit 1
 fi
 
-# Bad command lines and a file that is not there: both answer alike.
-for arguments in "--type 0x10 $database" "--type varno $work/absent.json" "--type" "--version"; do
+# Bad command lines, a file that is not there, a folder named with a
+# trailing separator, and fails that standard error explains: both answer
+# alike.
+for arguments in "--type 0x10 $database" "--type varno $work/absent.json" "--type" "--version" \
+    "--type varno $work/" "--type 9 $database" "--type dorvik $examples/dorvik/fail.json"; do
     # Each entry is a command line: split it into words.
     # shellcheck disable=SC2086
     compare_with_native $arguments

@@ -3,6 +3,7 @@
 #include "tools/simcheck/arguments.h"
 #include "tools/simcheck/output.h"
 
+#include "entry/dispatch_table.h"
 #include "host/text.h"
 #include "simreportcheck/check_sim_report.h"
 #include "standin/database.h"
@@ -10,6 +11,7 @@
 #include "standin/instrument.h"
 #include "tools/simulator_words.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -18,9 +20,16 @@
 #include <vector>
 
 #ifdef _WIN32
+#  include "standin/windows_errors.h"
+
 #  include <fcntl.h>
 #  include <io.h>
 #  include <windows.h>
+#else
+#  include <csignal>
+
+#  include <poll.h>
+#  include <unistd.h>
 #endif
 
 namespace {
@@ -62,16 +71,77 @@ std::string Usage()
     return usage;
 }
 
-int Refuse(const std::string& problem)
+void Say(const std::string& problem)
 {
     const std::string line = "simcheck: " + OneLine(problem) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+int Refuse(const std::string& problem)
+{
+    Say(problem);
     return kExitBadInput;
 }
 
-// Standard output, piece by piece; a full disk or a closed standard output
-// is an error of its own, not a silent success. Nothing more is written
-// after the first failure.
+// A fail that standard output leaves unexplained gets a line on standard
+// error; standard output stays as it is.
+void HintAtFail(const Arguments& arguments, const CheckOutcome& outcome)
+{
+    if (arguments.type < 0 || static_cast<unsigned int>(arguments.type) >= kTypeCount) {
+        Say("type " + std::to_string(arguments.type) + " is not a known simulator type (0 to " +
+            std::to_string(kTypeCount - 1) + ")");
+    } else if (outcome.messages.empty() && !arguments.trace) {
+        Say("the check failed without a message; --trace shows why");
+    }
+}
+
+#ifdef _WIN32
+// 0, or what stopped the write, in the C library's terms.
+int WriteAll(std::string_view text)
+{
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (output == INVALID_HANDLE_VALUE || output == nullptr) {
+        return EBADF;
+    }
+    while (!text.empty()) {
+        // Pieces of at most 64 KiB, which a console also takes whole.
+        DWORD written = 0;
+        const auto size = static_cast<DWORD>(std::min<std::size_t>(text.size(), std::size_t{1} << 16));
+        if (WriteFile(output, text.data(), size, &written, nullptr) == 0) {
+            return standin::ErrnoOfWindowsError(GetLastError());
+        }
+        text.remove_prefix(written);
+    }
+    return 0;
+}
+#else
+int WriteAll(std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t written = write(1, text.data(), text.size());
+        if (written >= 0) {
+            text.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            // A non-blocking standard output is waited for.
+            pollfd ready{1, POLLOUT, 0};
+            poll(&ready, 1, -1);
+        } else if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
+#endif
+
+std::string WriteProblem(int error)
+{
+    return error == EPIPE ? "the reader closed the pipe" : std::generic_category().message(error);
+}
+
+// Standard output, gathered and written in large pieces; a full disk or a
+// closed standard output or pipe is an error of its own, not a silent
+// success. Nothing more is written after the first failure; what was
+// written before it stays.
 class StandardOutput {
 public:
     void Write(std::string_view text)
@@ -79,25 +149,33 @@ public:
         if (error_ != 0) {
             return;
         }
-        errno = 0;
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
-            error_ = errno != 0 ? errno : EIO;
+        pending_.append(text);
+        if (pending_.size() >= kPieceBytes) {
+            Flush();
         }
     }
 
     int Finish(int status)
     {
-        errno = 0;
-        if (error_ == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)) {
-            error_ = errno != 0 ? errno : EIO;
-        }
+        Flush();
         if (error_ != 0) {
-            return Refuse("cannot write the output: " + std::generic_category().message(error_));
+            return Refuse("cannot write the output: " + WriteProblem(error_));
         }
         return status;
     }
 
 private:
+    static constexpr std::size_t kPieceBytes = std::size_t{64} * 1024;
+
+    void Flush()
+    {
+        if (error_ == 0) {
+            error_ = WriteAll(pending_);
+        }
+        pending_.clear();
+    }
+
+    std::string pending_;
     int error_ = 0;
 };
 
@@ -172,7 +250,11 @@ int Run(const std::vector<std::string>& words)
     } else {
         WritePlain(outcome, write);
     }
-    return output.Finish(outcome.result == 1 ? kExitPass : kExitFail);
+    const int status = output.Finish(outcome.result == 1 ? kExitPass : kExitFail);
+    if (status == kExitFail) {
+        HintAtFail(arguments, outcome);
+    }
+    return status;
 }
 
 }  // namespace
@@ -198,8 +280,8 @@ bool ToUtf8(const wchar_t* wide, std::string& text)
 
 int wmain(int argc, wchar_t** argv)
 {
-    // Line feeds only, byte for byte, as on every other system.
-    _setmode(_fileno(stdout), _O_BINARY);
+    // Line feeds only, byte for byte, as on every other system (standard
+    // output is written past the C library).
     _setmode(_fileno(stderr), _O_BINARY);
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
@@ -214,6 +296,9 @@ int wmain(int argc, wchar_t** argv)
 #else
 int main(int argc, char** argv)
 {
+    // A closed pipe on standard output is a write error with a message, as
+    // on Windows, not the end of the command.
+    std::signal(SIGPIPE, SIG_IGN);
     return Run(std::vector<std::string>(argv + 1, argv + argc));
 }
 #endif

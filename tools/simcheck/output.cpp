@@ -52,15 +52,8 @@ void WriteJson(const CheckOutcome& outcome, const Writer& write)
 
 std::string ShortName(const std::string& name)
 {
-    constexpr std::size_t kMaxCodePoints = 200;
-    std::size_t points = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        // Each code point starts with a byte that is not a continuation byte.
-        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && ++points > kMaxCodePoints) {
-            return name.substr(0, i) + "...";
-        }
-    }
-    return name;
+    const std::string_view kept = standin::FirstCodePoints(name, 200);
+    return kept.size() < name.size() ? std::string(kept) + "..." : name;
 }
 
 std::string OneLine(const std::string& text)
