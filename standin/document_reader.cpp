@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace standin {
@@ -188,7 +189,6 @@ bool IsFlag(Field field)
 struct NameList {
     const char* field = "";
     std::vector<StoredDocument::Text> names;
-    NameIndex index;
 };
 
 // Where the parser stands: each state expects the events of one place of
@@ -282,6 +282,39 @@ public:
             Value(JsonKind::Number);
         }
         throw DocumentError("not valid JSON at byte " + std::to_string(position) + ": " + SyntaxProblem(error.what()));
+    }
+
+    // Names are checked for repeats once read, by sorting them: at the end,
+    // or at the first other fault, which yields to a repeat before it.
+    void FailOnRepeatedName()
+    {
+        const std::optional<StoredDocument::Repeat> repeat = document_.Sort();
+        std::optional<std::uint32_t> at;
+        if (repeat) {
+            at = repeat->name.offset;
+        }
+        const NameList* repeatList = nullptr;
+        StoredDocument::RepeatInList inList;
+        for (const NameList* list : listOrder_) {
+            const std::optional<StoredDocument::RepeatInList> found = document_.FirstRepeatIn(list->names);
+            if (found && (!at || list->names[found->later].offset < *at)) {
+                at = list->names[found->later].offset;
+                repeatList = list;
+                inList = *found;
+            }
+        }
+        if (repeatList != nullptr) {
+            Fail(std::string(repeatList->field) + "[" + std::to_string(inList.later) + "]",
+                 QuoteInput(document_.View(repeatList->names[inList.later])) + " is already in the list, at [" +
+                     std::to_string(inList.earlier) + "]");
+        }
+        if (repeat) {
+            const std::string name = QuoteInput(document_.View(repeat->name));
+            if (repeat->object == nullptr) {
+                Fail("objects", "the name " + name + " appears twice");
+            }
+            Fail("objects." + QuoteInput(document_.View(repeat->object->name)), "the name " + name + " appears twice");
+        }
     }
 
     // Faults that need the whole document: a listed name that objects does
@@ -409,9 +442,7 @@ private:
         if (HoldsNul(name)) {
             FailNul(ObjectPath(), "the name");
         }
-        if (document_.AddObject(name) != NameIndex::kNone) {
-            Fail("objects", "the name " + QuoteInput(name) + " appears twice");
-        }
+        document_.AddObject(name);
         place_ = Place::ObjectValue;
     }
 
@@ -421,9 +452,7 @@ private:
         if (HoldsNul(key)) {
             FailNul(KeyPath(), "the name");
         }
-        if (!document_.AddEntry(key, StoredDocument::StoredValue{})) {
-            Fail(ObjectPath(), "the name " + QuoteInput(key) + " appears twice");
-        }
+        document_.AddEntry(key, StoredDocument::StoredValue{});
         place_ = Place::KeyValue;
     }
 
@@ -472,14 +501,7 @@ private:
         if (HoldsNul(text_)) {
             FailNul(entry, "the name");
         }
-        const std::uint32_t hash = HashOf(text_, 0);
-        const std::uint32_t earlier =
-            list.index.Find(hash, [&](std::uint32_t item) { return document_.View(list.names[item]) == text_; });
-        if (earlier != NameIndex::kNone) {
-            Fail(entry, QuoteInput(text_) + " is already in the list, at [" + std::to_string(earlier) + "]");
-        }
         list.names.push_back(document_.AddText(text_));
-        list.index.Add(hash, static_cast<std::uint32_t>(list.names.size() - 1));
     }
 
     // An escaped \u0000 is a character to JSON, but a host that takes the
@@ -524,11 +546,20 @@ StoredDocumentPtr ReadDocument(std::string_view json)
     const BadByte bad = FirstBadByte(json);
     const std::string_view parsed = json.substr(0, bad.offset);
     auto document = std::make_shared<StoredDocument>();
+    // What the pool holds of a text is never longer than the text in the
+    // file with its quotes, so it never grows.
+    document->ReservePool(json.size());
     DocumentBuilder builder(*document, bad);
-    Json::sax_parse(parsed.begin(), parsed.end(), &builder);
-    if (bad.offset != std::string_view::npos) {
-        FailAtByte(bad);
+    try {
+        Json::sax_parse(parsed.begin(), parsed.end(), &builder);
+        if (bad.offset != std::string_view::npos) {
+            FailAtByte(bad);
+        }
+    } catch (const DocumentError&) {
+        builder.FailOnRepeatedName();
+        throw;
     }
+    builder.FailOnRepeatedName();
     builder.CheckNameLists();
     return document;
 }
