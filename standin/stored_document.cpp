@@ -1,42 +1,71 @@
 #include "standin/stored_document.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace standin {
 
+void StoredDocument::ReservePool(std::size_t bytes)
+{
+    if (bytes <= poolSize_) {
+        return;
+    }
+    // Not zeroed: pages that no text reaches are never touched.
+    std::unique_ptr<char[]> larger(new char[bytes]);
+    if (poolUsed_ != 0) {
+        std::memcpy(larger.get(), pool_.get(), poolUsed_);
+    }
+    pool_ = std::move(larger);
+    poolSize_ = bytes;
+}
+
+char* StoredDocument::FreeEnd(std::size_t bytes)
+{
+    if (poolSize_ - poolUsed_ < bytes) {
+        ReservePool(std::max(2 * poolSize_, poolUsed_ + std::max<std::size_t>(bytes, 64)));
+    }
+    return pool_.get() + poolUsed_;
+}
+
 StoredDocument::Text StoredDocument::AddText(std::string_view text)
 {
-    const Text stored{static_cast<std::uint32_t>(pool_.size()), static_cast<std::uint32_t>(text.size())};
-    pool_.append(text);
-    pool_.push_back('\0');
+    const Text stored{static_cast<std::uint32_t>(poolUsed_), static_cast<std::uint32_t>(text.size())};
+    // A text decoded at the free end left room for its NUL: nothing moves.
+    char* const end = FreeEnd(text.size() + 1);
+    if (text.data() != end && !text.empty()) {
+        std::memcpy(end, text.data(), text.size());
+    }
+    end[text.size()] = '\0';
+    poolUsed_ += text.size() + 1;
     return stored;
 }
 
 void StoredDocument::AppendListEntry(StoredValue& list, std::string_view entry)
 {
     if (list.count == 0) {
-        list.text.offset = static_cast<std::uint32_t>(pool_.size());
+        list.text.offset = static_cast<std::uint32_t>(poolUsed_);
     }
     const std::string_view held = entry.substr(0, entry.find('\0'));
-    pool_.append(held);
-    pool_.push_back('\0');
+    AddText(held);
     list.text.length += static_cast<std::uint32_t>(held.size() + 1);
     ++list.count;
 }
 
-void StoredDocument::AddObject(std::string_view name)
+StoredDocument::Text StoredDocument::AddObject(std::string_view name)
 {
     Object object;
     object.name = AddText(name);
     object.firstEntry = static_cast<std::uint32_t>(entries_.size());
     objects_.push_back(object);
+    return object.name;
 }
 
-void StoredDocument::AddEntry(std::string_view key, const StoredValue& value)
+StoredDocument::Text StoredDocument::AddEntry(std::string_view key, const StoredValue& value)
 {
     entries_.push_back(Entry{AddText(key), value});
     ++objects_.back().entryCount;
+    return entries_.back().key;
 }
 
 bool StoredDocument::Before(Text a, Text b)

@@ -10,6 +10,7 @@
 #include "standin/document.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,17 +78,21 @@ public:
         return const_cast<Object*>(static_cast<const StoredDocument&>(*this).FindObject(name));
     }
     const StoredValue* FindValue(const Object& object, std::string_view key) const;
-    const char* TextAt(std::uint32_t offset) const { return pool_.data() + offset; }
-    std::string_view View(Text text) const { return {pool_.data() + text.offset, text.length}; }
+    const char* TextAt(std::uint32_t offset) const { return pool_.get() + offset; }
+    std::string_view View(Text text) const { return {pool_.get() + text.offset, text.length}; }
 
     // For the loader, in document order: each adds to the pool or to the
     // last object added. Repeated names are kept until Sort finds them.
-    void ReservePool(std::size_t bytes) { pool_.reserve(bytes); }
+    void ReservePool(std::size_t bytes);
+    // Where the next text goes, with room for `bytes`: the loader may decode
+    // a text there, and AddText of that very text then keeps it in place.
+    char* FreeEnd(std::size_t bytes);
+    // `text` must not lie in the pool but at its free end.
     Text AddText(std::string_view text);
     // The host reads list entries as C strings: an entry ends at its first NUL.
     void AppendListEntry(StoredValue& list, std::string_view entry);
-    void AddObject(std::string_view name);
-    void AddEntry(std::string_view key, const StoredValue& value);
+    Text AddObject(std::string_view name);
+    Text AddEntry(std::string_view key, const StoredValue& value);
     StoredValue& LastValue() { return entries_.back().value; }
 
     // Orders objects and keys for the lookups, and answers the name that
@@ -104,7 +109,10 @@ private:
     // Texts by their bytes, equal ones by their place in the document.
     bool Before(Text a, Text b);
 
-    std::string pool_;
+    // poolUsed_ bytes of texts, each followed by a NUL, then free room.
+    std::unique_ptr<char[]> pool_;
+    std::size_t poolUsed_ = 0;
+    std::size_t poolSize_ = 0;
     std::vector<Object> objects_;
     std::vector<Entry> entries_;
     std::uint64_t nameComparisons_ = 0;

@@ -7,6 +7,8 @@
 #include "tests/library/standin_fixture.h"
 #include "tests/support/crafted_names.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -143,6 +145,58 @@ TEST_F(StoredDocumentTest, CraftedNamesCostAtMostNLogNComparisons)
                 EXPECT_EQ(object.IsValid(), placement == Placement::ListedObjects ? 0 : 1);
             }
             standin::ReleaseDatabase(held);
+        }
+    }
+}
+
+// The loader decodes each text straight into the pool and passes numbers
+// through it: what it keeps is what the JSON library reads, escapes,
+// surrogate pairs and a long text last in the document included.
+TEST_F(StoredDocumentTest, TextsAndNumbersReadAsTheJsonLibraryReadsThem)
+{
+    const std::vector<std::string> values = {
+        R"("")",
+        R"("plain")",
+        R"("a\"b\\c\/d\b\f\n\r\t")",
+        R"("\u00e9\u20AC\ud83d\ude00")",
+        "\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"",
+        "0",
+        "-0",
+        "7",
+        "12345678901234567890",
+        "-9223372036854775808",
+        "1.5e300",
+        "-2.5E-3",
+        "0.1",
+        "true",
+        "null",
+        "[]",
+        R"(["", "x\u0041", "\ud834\udd1e", "plain"])",
+        "\"" + std::string(1u << 20, 'x') + "\"",
+    };
+    std::string json = R"({"objects": {"o": {)";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        json += (i == 0 ? "\"k\\u00e9" : ", \"k\\u00e9") + std::to_string(i) + "\": " + values[i];
+    }
+    json += "}}}";
+    const standin::Document document = standin::ParseDocument(json);
+    const standin::CheckInfo& info = document.objects.at("o");
+    ASSERT_EQ(info.size(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        SCOPED_TRACE(values[i].substr(0, 80));
+        const standin::Value& value = info.at("k\xC3\xA9" + std::to_string(i));
+        const nlohmann::json expected = nlohmann::json::parse(values[i]);
+        if (expected.is_string()) {
+            ASSERT_EQ(value.kind, standin::Value::Kind::Text);
+            EXPECT_EQ(value.text, expected.get<std::string>());
+        } else if (expected.is_number() || expected.is_boolean()) {
+            ASSERT_EQ(value.kind, standin::Value::Kind::Number);
+            EXPECT_EQ(value.number, expected.is_boolean() ? 1.0 : expected.get<double>());
+        } else if (expected.is_array()) {
+            ASSERT_EQ(value.kind, standin::Value::Kind::List);
+            EXPECT_EQ(value.list, expected.get<std::vector<std::string>>());
+        } else {
+            EXPECT_EQ(value.kind, standin::Value::Kind::Other);
         }
     }
 }
