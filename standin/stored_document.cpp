@@ -11,10 +11,11 @@ void StoredDocument::ReservePool(std::size_t bytes)
     if (bytes <= poolSize_) {
         return;
     }
-    // Not zeroed: pages that no text reaches are never touched.
+    // Not zeroed: pages that no text reaches are never touched. The free
+    // end moves too, since a text may be half decoded there.
     std::unique_ptr<char[]> larger(new char[bytes]);
-    if (poolUsed_ != 0) {
-        std::memcpy(larger.get(), pool_.get(), poolUsed_);
+    if (poolSize_ != 0) {
+        std::memcpy(larger.get(), pool_.get(), poolSize_);
     }
     pool_ = std::move(larger);
     poolSize_ = bytes;
