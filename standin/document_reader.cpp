@@ -7,12 +7,45 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace standin {
 namespace {
 
-using Json = nlohmann::json;
+// The document being loaded on this thread: the JSON lexer makes its token
+// buffer itself, and that buffer writes into this document's pool.
+thread_local StoredDocument* loading = nullptr;
+
+// The JSON lexer's token buffer, kept at the free end of the pool: a text
+// is decoded once, where it stays if the loader keeps it (AddText of the
+// token moves nothing), else the next token overwrites it. Numbers pass
+// through too, NUL-terminated for the lexer's conversion.
+class PoolToken {
+public:
+    using value_type = char;
+
+    PoolToken() : document_(*loading) {}
+
+    void clear() { size_ = 0; }
+    void push_back(char c)
+    {
+        char* const end = document_.FreeEnd(size_ + 2);
+        end[size_++] = c;
+        end[size_] = '\0';
+    }
+    char* data() { return document_.FreeEnd(size_ + 1); }
+    std::size_t size() const { return size_; }
+    std::string_view View() { return {data(), size_}; }
+
+private:
+    StoredDocument& document_;
+    std::size_t size_ = 0;
+};
+
+using Json = nlohmann::basic_json<std::map, std::vector, PoolToken>;
+using Input = nlohmann::detail::iterator_input_adapter<const char*>;
 
 [[noreturn]] void Fail(const std::string& field, const std::string& problem)
 {
@@ -170,7 +203,6 @@ bool IsFlag(Field field)
 struct NameList {
     const char* field = "";
     std::vector<StoredDocument::Text> names;
-    NameIndex index;
 };
 
 // Where the parser stands: each state expects the events of one place of
@@ -210,7 +242,7 @@ public:
     bool number_float(number_float_t value, const string_t&) override { return Number(value); }
     bool string(string_t& value) override
     {
-        text_ = value;
+        text_ = value.View();
         return Value(JsonKind::String);
     }
     // JSON text holds no binary values.
@@ -218,8 +250,9 @@ public:
     bool start_object(std::size_t) override { return Value(JsonKind::Object); }
     bool start_array(std::size_t) override { return Value(JsonKind::Array); }
 
-    bool key(string_t& name) override
+    bool key(string_t& token) override
     {
+        const std::string_view name = token.View();
         if (place_ == Place::Fields) {
             StartField(name);
         } else if (place_ == Place::Objects) {
@@ -267,6 +300,39 @@ public:
         }
         throw DocumentError("not valid JSON at byte " + std::to_string(position) + ": " +
                             SyntaxProblem(error, input_, position, lastRead));
+    }
+
+    // Names are checked for repeats once read, by sorting them: at the end,
+    // or at the first other fault, which yields to a repeat before it.
+    void FailOnRepeatedName()
+    {
+        const std::optional<StoredDocument::Repeat> repeat = document_.Sort();
+        std::optional<std::uint32_t> at;
+        if (repeat) {
+            at = repeat->name.offset;
+        }
+        const NameList* repeatList = nullptr;
+        StoredDocument::RepeatInList inList;
+        for (const NameList* list : listOrder_) {
+            const std::optional<StoredDocument::RepeatInList> found = document_.FirstRepeatIn(list->names);
+            if (found && (!at || list->names[found->later].offset < *at)) {
+                at = list->names[found->later].offset;
+                repeatList = list;
+                inList = *found;
+            }
+        }
+        if (repeatList != nullptr) {
+            Fail(std::string(repeatList->field) + "[" + std::to_string(inList.later) + "]",
+                 QuoteInput(document_.View(repeatList->names[inList.later])) + " is already in the list, at [" +
+                     std::to_string(inList.earlier) + "]");
+        }
+        if (repeat) {
+            const std::string name = QuoteInput(document_.View(repeat->name));
+            if (repeat->object == nullptr) {
+                Fail("objects", "the name " + name + " appears twice");
+            }
+            Fail(ObjectPath(document_.View(repeat->object->name)), "the name " + name + " appears twice");
+        }
     }
 
     // Faults that need the whole document: a listed name that objects does
@@ -339,7 +405,7 @@ private:
         return true;
     }
 
-    void StartField(const std::string& name)
+    void StartField(std::string_view name)
     {
         const FieldName* found = nullptr;
         for (const FieldName& entry : kFields) {
@@ -388,27 +454,21 @@ private:
         place_ = Place::Fields;
     }
 
-    void StartObject(const std::string& name)
+    void StartObject(std::string_view name)
     {
-        objectName_ = name;
         if (HoldsNul(name)) {
-            FailNul(ObjectPath(), "the name");
+            FailNul(ObjectPath(name), "the name");
         }
-        if (document_.AddObject(name) != NameIndex::kNone) {
-            Fail("objects", "the name " + QuoteInput(name) + " appears twice");
-        }
+        objectName_ = document_.AddObject(name);
         place_ = Place::ObjectValue;
     }
 
-    void StartKey(const std::string& key)
+    void StartKey(std::string_view key)
     {
-        key_ = key;
         if (HoldsNul(key)) {
-            FailNul(KeyPath(), "the name");
+            FailNul(ObjectPath() + "." + QuoteInput(key), "the name");
         }
-        if (!document_.AddEntry(key, StoredDocument::StoredValue{})) {
-            Fail(ObjectPath(), "the name " + QuoteInput(key) + " appears twice");
-        }
+        key_ = document_.AddEntry(key, StoredDocument::StoredValue{});
         place_ = Place::KeyValue;
     }
 
@@ -457,14 +517,7 @@ private:
         if (HoldsNul(text_)) {
             FailNul(entry, "the name");
         }
-        const std::uint32_t hash = HashOf(text_, 0);
-        const std::uint32_t earlier =
-            list.index.Find(hash, [&](std::uint32_t item) { return document_.View(list.names[item]) == text_; });
-        if (earlier != NameIndex::kNone) {
-            Fail(entry, QuoteInput(text_) + " is already in the list, at [" + std::to_string(earlier) + "]");
-        }
         list.names.push_back(document_.AddText(text_));
-        list.index.Add(hash, static_cast<std::uint32_t>(list.names.size() - 1));
     }
 
     // An escaped \u0000 is a character to JSON, but a host that takes the
@@ -476,8 +529,9 @@ private:
     }
 
     std::string FieldPath() const { return std::string(kFields[static_cast<int>(field_)].name); }
-    std::string ObjectPath() const { return "objects." + QuoteInput(objectName_); }
-    std::string KeyPath() const { return ObjectPath() + "." + QuoteInput(key_); }
+    static std::string ObjectPath(std::string_view name) { return "objects." + QuoteInput(name); }
+    std::string ObjectPath() const { return ObjectPath(document_.View(objectName_)); }
+    std::string KeyPath() const { return ObjectPath() + "." + QuoteInput(document_.View(key_)); }
 
     StoredDocument& document_;
     std::string_view input_;  // what the parser reads
@@ -485,8 +539,8 @@ private:
     Place place_ = Place::Document;
     unsigned fieldsSeen_ = 0;
     Field field_ = Field::Valid;
-    std::string objectName_;
-    std::string key_;
+    StoredDocument::Text objectName_;
+    StoredDocument::Text key_;
     NameList invalid_;
     NameList unavailable_;
     NameList* names_ = nullptr;
@@ -510,11 +564,29 @@ StoredDocumentPtr ReadDocument(std::string_view json)
     const BadByte bad = FirstBadByte(json);
     const std::string_view parsed = json.substr(0, bad.offset);
     auto document = std::make_shared<StoredDocument>();
+    // A text decoded into the pool, with its NUL, is never longer than it
+    // is in the file with its quotes, nor a number the lexer passes through
+    // with a NUL than it and the byte after it: the pool never grows.
+    document->ReservePool(json.size() + 1);
     DocumentBuilder builder(*document, parsed, bad);
-    Json::sax_parse(parsed.begin(), parsed.end(), &builder);
-    if (bad.offset != std::string_view::npos) {
-        FailAtByte(bad);
+    loading = document.get();
+    const struct Loaded {
+        ~Loaded() { loading = nullptr; }
+    } loaded;
+    try {
+        // The parser itself, as sax_parse would make it: that would also
+        // make the readers of binary formats, which need a text type of
+        // the standard library's.
+        nlohmann::detail::parser<Json, Input>(Input(parsed.data(), parsed.data() + parsed.size()), nullptr, true, false)
+            .sax_parse(&builder, true);
+        if (bad.offset != std::string_view::npos) {
+            FailAtByte(bad);
+        }
+    } catch (const DocumentError&) {
+        builder.FailOnRepeatedName();
+        throw;
     }
+    builder.FailOnRepeatedName();
     builder.CheckNameLists();
     return document;
 }

@@ -1,63 +1,28 @@
 // The database document as the stand-in database holds it: every text in one
-// pool, fixed-size records and two hash indexes, so that a document costs a
-// small multiple of its file and a lookup one probe. Built by the loader in
-// one pass over the JSON, or from a Document that a test made in code.
+// pool, fixed-size records, objects sorted by name and each object's keys by
+// key, so that a document costs a small multiple of its file and a lookup a
+// binary search. Sorting is n log n comparisons whatever the names, so no
+// input can make loading or a lookup slow. Built by the loader in one pass
+// over the JSON, or from a Document that a test made in code.
 #ifndef STANDIN_STORED_DOCUMENT_H
 #define STANDIN_STORED_DOCUMENT_H
 
 #include "standin/document.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace standin {
 
-// Item numbers found through the hash of their text: open addressing, at
-// most half full. The caller says which stored item matches.
-class NameIndex {
-public:
-    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
-
-    template <typename Matches>
-    std::uint32_t Find(std::uint32_t hash, Matches matches) const
-    {
-        if (slots_.empty()) {
-            return kNone;
-        }
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            const Slot& slot = slots_[i];
-            if (slot.item == kNone) {
-                return kNone;
-            }
-            if (slot.hash == hash && matches(slot.item)) {
-                return slot.item;
-            }
-        }
-    }
-
-    void Add(std::uint32_t hash, std::uint32_t item);
-
-private:
-    struct Slot {
-        std::uint32_t hash = 0;
-        std::uint32_t item = kNone;
-    };
-
-    void Place(Slot slot);
-
-    std::vector<Slot> slots_;
-    std::size_t used_ = 0;
-};
-
-std::uint32_t HashOf(std::string_view text, std::uint32_t seed);
-
 class StoredDocument {
 public:
     // A text of the pool: where it starts and its length without the NUL
-    // that follows it.
+    // that follows it. Texts are added in document order, so a later text
+    // has a larger offset.
     struct Text {
         std::uint32_t offset = 0;
         std::uint32_t length = 0;
@@ -84,6 +49,20 @@ public:
         bool unavailable = false;
     };
 
+    // Where a name first appears a second time: `object` null for a repeated
+    // object name, else the object whose key it is.
+    struct Repeat {
+        const Object* object = nullptr;
+        Text name;
+    };
+
+    // The second of two equal texts in a list, and the first; by their
+    // number in the list.
+    struct RepeatInList {
+        std::uint32_t later = 0;
+        std::uint32_t earlier = 0;
+    };
+
     bool valid = true;
     bool open = false;
     bool opens = true;
@@ -92,33 +71,51 @@ public:
     static StoredDocument From(const Document& document);
     Document Expanded() const;
 
+    // Lookups, once Sort has run.
     const Object* FindObject(std::string_view name) const;
     Object* FindObject(std::string_view name)
     {
         return const_cast<Object*>(static_cast<const StoredDocument&>(*this).FindObject(name));
     }
     const StoredValue* FindValue(const Object& object, std::string_view key) const;
-    const char* TextAt(std::uint32_t offset) const { return pool_.data() + offset; }
-    std::string_view View(Text text) const { return {pool_.data() + text.offset, text.length}; }
+    const char* TextAt(std::uint32_t offset) const { return pool_.get() + offset; }
+    std::string_view View(Text text) const { return {pool_.get() + text.offset, text.length}; }
 
-    // For the loader: each adds to the pool or to the last object added.
+    // For the loader, in document order: each adds to the pool or to the
+    // last object added. Repeated names are kept until Sort finds them.
+    void ReservePool(std::size_t bytes);
+    // Where the next text goes, with room for `bytes`: the loader may decode
+    // a text there, and AddText of that very text then keeps it in place.
+    char* FreeEnd(std::size_t bytes);
+    // `text` must not lie in the pool but at its free end.
     Text AddText(std::string_view text);
     // The host reads list entries as C strings: an entry ends at its first NUL.
     void AppendListEntry(StoredValue& list, std::string_view entry);
-    // kNone when the object is new, else the number of the one of that name.
-    std::uint32_t AddObject(std::string_view name);
-    // False when the last object already has the key.
-    bool AddEntry(std::string_view key, const StoredValue& value);
+    Text AddObject(std::string_view name);
+    Text AddEntry(std::string_view key, const StoredValue& value);
     StoredValue& LastValue() { return entries_.back().value; }
 
-private:
-    std::uint32_t KeyHash(std::uint32_t object, std::string_view key) const;
+    // Orders objects and keys for the lookups, and answers the name that
+    // first appears a second time in document order, if one does.
+    std::optional<Repeat> Sort();
+    // The same for a list of texts of the pool, given in document order.
+    std::optional<RepeatInList> FirstRepeatIn(const std::vector<Text>& texts);
 
-    std::string pool_;
+    // The comparisons of names that Sort and FirstRepeatIn made: a test
+    // holds them to n log n.
+    std::uint64_t NameComparisons() const { return nameComparisons_; }
+
+private:
+    // Texts by their bytes, equal ones by their place in the document.
+    bool Before(Text a, Text b);
+
+    // poolUsed_ bytes of texts, each followed by a NUL, then free room.
+    std::unique_ptr<char[]> pool_;
+    std::size_t poolUsed_ = 0;
+    std::size_t poolSize_ = 0;
     std::vector<Object> objects_;
     std::vector<Entry> entries_;
-    NameIndex objectIndex_;
-    NameIndex entryIndex_;
+    std::uint64_t nameComparisons_ = 0;
 };
 
 }  // namespace standin

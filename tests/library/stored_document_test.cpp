@@ -1,10 +1,18 @@
-// The stand-in's stored document at sizes where its hash indexes grow many
-// times: every object and key a document holds is found, through the host
-// operations, and nothing else is; and a document held under a name is the
+// The stand-in's stored document at sizes where its sorted indexes are
+// deep: every object and key a document holds is found, through the host
+// operations, and nothing else is; names crafted against it cost no more
+// than n log n comparisons; and a document held under a name is the
 // database of that name, without a file.
+#include "standin/stored_document.h"
 #include "tests/library/standin_fixture.h"
+#include "tests/support/crafted_names.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace librarytest {
 namespace {
@@ -60,6 +68,137 @@ TEST_F(StoredDocumentTest, FindsEveryObjectAndKeyOfALargeDocument)
         ASSERT_EQ(std::string(slot.Text()), Numbered("T", k));
     }
     EXPECT_EQ(ValueOf(object, Numbered("K", kWideKeys)), 0);
+}
+
+std::string Quoted(const std::string& name)
+{
+    return "\"" + name + "\"";
+}
+
+// Where crafted names go in a document: the keys of one object, the names
+// of objects, or those names listed in invalid_objects too.
+enum class Placement { Keys, Objects, ListedObjects };
+
+std::string DocumentOf(const std::vector<std::string>& names, Placement placement)
+{
+    std::string json = R"({"open": true, "objects": {)";
+    if (placement == Placement::Keys) {
+        json += R"("wide": {)";
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        json += (i == 0 ? "" : ", ") + Quoted(names[i]) + (placement == Placement::Keys ? ": 1" : ": {}");
+    }
+    json += placement == Placement::Keys ? "}}" : "}";
+    if (placement == Placement::ListedObjects) {
+        json += R"(, "invalid_objects": [)";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            json += (i == 0 ? "" : ", ") + Quoted(names[i]);
+        }
+        json += "]";
+    }
+    return json + "}";
+}
+
+TEST_F(StoredDocumentTest, CraftedNamesCostAtMostNLogNComparisons)
+{
+    constexpr std::size_t kNames = 4096;
+    const std::vector<std::string> colliding = craftednames::FnvCollidingNames(kNames);
+    ASSERT_EQ(craftednames::Fnv1a(colliding.front()), craftednames::Fnv1a(colliding.back()));
+    const std::vector<std::string> sorted = craftednames::SharedPrefixNames(kNames, std::string(500, 'p'));
+    std::vector<std::string> reversed = sorted;
+    std::reverse(reversed.begin(), reversed.end());
+    struct Case {
+        const char* what;
+        const std::vector<std::string>& names;
+    };
+    const Case cases[] = {
+        {"one FNV-1a value", colliding},
+        {"a long shared prefix, sorted", sorted},
+        {"a long shared prefix, reversed", reversed},
+    };
+    for (const Case& names : cases) {
+        for (const Placement placement : {Placement::Keys, Placement::Objects, Placement::ListedObjects}) {
+            SCOPED_TRACE(names.what + std::string(", placement ") + std::to_string(static_cast<int>(placement)));
+            const standin::StoredDocumentPtr document = standin::ReadDocument(DocumentOf(names.names, placement));
+            // Each list of names is sorted once, in about 1.6 n log2 n
+            // comparisons on these names; an index that crafted names can
+            // steer makes n^2 / 2 (8.4 million here).
+            const double sortedNames = static_cast<double>(placement == Placement::ListedObjects ? 2 * kNames : kNames);
+            EXPECT_LE(static_cast<double>(document->NameComparisons()),
+                      2.0 * sortedNames * std::log2(static_cast<double>(kNames)) + sortedNames);
+
+            const std::string held = "crafted names.json";
+            standin::HoldDatabase(held, document);
+            CkxODB database(0, held.c_str(), 0);
+            if (placement == Placement::Keys) {
+                CkxGenericObject& object = *database.InstantiateObject("wide", 0, nullptr);
+                for (const std::string& name : names.names) {
+                    ASSERT_EQ(ValueOf(object, name), 1) << name;
+                }
+                EXPECT_EQ(ValueOf(object, names.names.front() + "x"), 0);
+            } else {
+                for (const std::string& name : names.names) {
+                    ASSERT_EQ(database.ObjectExists(name.c_str()), 1) << name;
+                }
+                EXPECT_EQ(database.ObjectExists((names.names.front() + "x").c_str()), 0);
+                CkxGenericObject& object = *database.InstantiateObject(names.names.back().c_str(), 0, nullptr);
+                EXPECT_EQ(object.IsValid(), placement == Placement::ListedObjects ? 0 : 1);
+            }
+            standin::ReleaseDatabase(held);
+        }
+    }
+}
+
+// The loader decodes each text straight into the pool and passes numbers
+// through it: what it keeps is what the JSON library reads, escapes,
+// surrogate pairs and a long text last in the document included.
+TEST_F(StoredDocumentTest, TextsAndNumbersReadAsTheJsonLibraryReadsThem)
+{
+    const std::vector<std::string> values = {
+        R"("")",
+        R"("plain")",
+        R"("a\"b\\c\/d\b\f\n\r\t")",
+        R"("\u00e9\u20AC\ud83d\ude00")",
+        "\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"",
+        "0",
+        "-0",
+        "7",
+        "12345678901234567890",
+        "-9223372036854775808",
+        "1.5e300",
+        "-2.5E-3",
+        "0.1",
+        "true",
+        "null",
+        "[]",
+        R"(["", "x\u0041", "\ud834\udd1e", "plain"])",
+        "\"" + std::string(1u << 20, 'x') + "\"",
+    };
+    std::string json = R"({"objects": {"o": {)";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        json += (i == 0 ? "\"k\\u00e9" : ", \"k\\u00e9") + std::to_string(i) + "\": " + values[i];
+    }
+    json += "}}}";
+    const standin::Document document = standin::ParseDocument(json);
+    const standin::CheckInfo& info = document.objects.at("o");
+    ASSERT_EQ(info.size(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        SCOPED_TRACE(values[i].substr(0, 80));
+        const standin::Value& value = info.at("k\xC3\xA9" + std::to_string(i));
+        const nlohmann::json expected = nlohmann::json::parse(values[i]);
+        if (expected.is_string()) {
+            ASSERT_EQ(value.kind, standin::Value::Kind::Text);
+            EXPECT_EQ(value.text, expected.get<std::string>());
+        } else if (expected.is_number() || expected.is_boolean()) {
+            ASSERT_EQ(value.kind, standin::Value::Kind::Number);
+            EXPECT_EQ(value.number, expected.is_boolean() ? 1.0 : expected.get<double>());
+        } else if (expected.is_array()) {
+            ASSERT_EQ(value.kind, standin::Value::Kind::List);
+            EXPECT_EQ(value.list, expected.get<std::vector<std::string>>());
+        } else {
+            EXPECT_EQ(value.kind, standin::Value::Kind::Other);
+        }
+    }
 }
 
 TEST_F(StoredDocumentTest, HeldDocumentIsTheDatabaseOfItsName)
