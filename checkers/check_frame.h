@@ -54,7 +54,10 @@ private:
         if constexpr (index == RowsAt(report.rows, path...).size()) {
             return true;
         } else {
-            return Check<index, path...>() && Rows<index + 1, path...>();
+            if (!Check<index, path...>()) {
+                return false;
+            }
+            return Rows<index + 1, path...>();
         }
     }
 
