@@ -6,6 +6,7 @@
 #ifndef CHECKERS_CHECK_FRAME_H
 #define CHECKERS_CHECK_FRAME_H
 
+#include "checkers/report.h"
 #include "checkers/report_checkers.h"
 #include "checkers/report_rows.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/report_facts.h"
 
-#include "checkers/report_checkers.h"
+#include "checkers/reports.h"
 
 #include <algorithm>
 #include <cstdio>
