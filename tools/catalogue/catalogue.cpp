@@ -1,3 +1,6 @@
+// The catalogue's text: each registered report's table described row by row,
+// in the order the library looks the keys up, and the placeholders of the
+// template filled in.
 #include "tools/catalogue/catalogue.h"
 
 #include "tools/catalogue/stream_width_sample.h"
