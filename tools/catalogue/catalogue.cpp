@@ -239,7 +239,7 @@ bool Reached(const Report& report)
 // report of the same word, as that word's complete table.
 std::string Heading(const Report& report)
 {
-    const std::string word = report.word;
+    std::string word = report.word;
     if (Reached(report)) {
         return "Type " + std::to_string(report.type) + ": " + word;
     }
