@@ -1,4 +1,5 @@
-// The report checkers and the stream-width test they share.
+// The report checkers and the stream-width test they share; which type
+// reaches which checker is in the registry, checkers/reports.h.
 //
 // A checker answers 0 when nothing fatal was found and 1 when something
 // fatal was found or the report could not be checked. It sets *warnings to 0
@@ -12,12 +13,9 @@ class CkxString;
 class CkxGenericObject;
 
 int CheckVarnoReport(CkxODB* database, CkxString* messages, int* warnings);
+int CheckDorvikReport(CkxODB* database, CkxString* messages, int* warnings);
 int CheckRundoReport(CkxODB* database, CkxString* messages, int* warnings, int* wrongType);
 int CheckTesvanReport(CkxODB* database, CkxString* messages, int* warnings);
-int CheckDorvikReport(CkxODB* database, CkxString* messages, int* warnings);
-
-// Not reachable from a simulator type: the pelgo report, and the complete
-// dorvik table that CheckDorvikReport does not run.
 int CheckPelgoReport(CkxODB* database, CkxString* messages, int* warnings, int* wrongType);
 int CheckDorvikReportItems(CkxODB* database, CkxString* messages, int* warnings);
 

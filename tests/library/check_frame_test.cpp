@@ -16,14 +16,14 @@ namespace {
 constexpr const char* kProbeName = "__initial_probe_report_check_info__";
 const std::string kProbeObject = kProbeName;
 
-// The frame is built for a constant table, as each checker's is.
-template <const auto& items, bool emptiesText = false>
-constexpr ReportCheck kProbeCheck{.objectName = kProbeName, .emptiesText = emptiesText, .items = items};
+// The frame is built for a registered report, as each checker's is.
+template <const auto& rows, Text text = Text::Extended>
+constexpr Report kProbeReport{kNoType, "probe", "probe", rows, text};
 
-template <const auto& items, bool emptiesText = false>
+template <const auto& rows, Text text = Text::Extended>
 DirectChecker Frame()
 {
-    return RunReportCheck<kProbeCheck<items, emptiesText>>;
+    return RunReportCheck<kProbeReport<rows, text>>;
 }
 
 // The slot's side of the record: "clear" for each Clear, the key of each
@@ -43,107 +43,98 @@ std::vector<std::string> SlotTrace(const std::vector<standin::HostCall>& calls)
     return trace;
 }
 
-constexpr ReportItem kOneOfEachKind[] = {
-    {.key = "HARD", .whenAbsent = {"Hard row missing.\n", kFatal}},
-    {.key = "WARNS", .whenAbsent = {"Warning row missing.\n", kWarn}},
-    {.key = "SILENT", .whenAbsent = {"Silent row missing.\n"}},
-    {.key = "FATAL WARNS", .whenAbsent = {"Fatal warning row missing.\n", kFatal | kWarn}},
+constexpr Row kOneOfEachKind[] = {
+    Fatal("HARD", "Hard row missing.\n"),
+    Warns("WARNS", "Warning row missing.\n"),
+    Notes("SILENT", "Silent row missing.\n"),
+    FatalAndWarns("FATAL WARNS", "Fatal warning row missing.\n"),
 };
 
-constexpr ReportItem kInnerRows[] = {
-    {.key = "INNER FIRST", .whenAbsent = {"Inner first missing.\n", kFatal}},
-    {.key = "INNER SECOND", .whenAbsent = {"Inner second missing.\n", kWarn}},
+constexpr Row kInnerRows[] = {
+    Fatal("INNER FIRST", "Inner first missing.\n"),
+    Warns("INNER SECOND", "Inner second missing.\n"),
 };
 
-constexpr ReportItem kGate[] = {
-    {.key = "GATE", .whenAbsent = {"Gate missing.\n", kWarn}, .nested = kInnerRows},
-    {.key = "AFTER GATE", .whenAbsent = {"After gate missing.\n", kFatal}},
+constexpr Row kGate[] = {
+    Warns("GATE", "Gate missing.\n", kInnerRows),
+    Fatal("AFTER GATE", "After gate missing.\n"),
 };
 
-constexpr ReportItem kQuietGate[] = {
-    {.key = "QUIET GATE", .nested = kInnerRows},
-    {.key = "AFTER GATE", .whenAbsent = {"After gate missing.\n", kFatal}},
+constexpr Row kQuietGate[] = {
+    When("QUIET GATE", kInnerRows),
+    Fatal("AFTER GATE", "After gate missing.\n"),
 };
 
-constexpr ReportItem kMiddleRows[] = {
-    {.key = "MIDDLE", .whenAbsent = {"Middle missing.\n"}, .nested = kInnerRows},
-    {.key = "BESIDE MIDDLE", .whenAbsent = {"Beside middle missing.\n"}},
+constexpr Row kMiddleRows[] = {
+    Notes("MIDDLE", "Middle missing.\n", kInnerRows),
+    Notes("BESIDE MIDDLE", "Beside middle missing.\n"),
 };
 
-constexpr ReportItem kGateInGate[] = {
-    {.key = "OUTER", .whenAbsent = {"Outer missing.\n", kFatal}, .nested = kMiddleRows},
-    {.key = "AFTER OUTER", .whenAbsent = {"After outer missing.\n"}},
+constexpr Row kGateInGate[] = {
+    Fatal("OUTER", "Outer missing.\n", kMiddleRows),
+    Notes("AFTER OUTER", "After outer missing.\n"),
 };
 
-constexpr ReportItem kStopRows[] = {
-    {.key = "BEFORE STOP", .whenAbsent = {"Before stop missing.\n"}},
-    {.key = "STOP", .whenAbsent = {"Stop row missing.\n", kFatal | kReplace | kStop}},
-    {.key = "AFTER STOP", .whenAbsent = {"After stop missing.\n", kWarn}},
+constexpr Row kStopRows[] = {
+    Notes("BEFORE STOP", "Before stop missing.\n"),
+    Stop("STOP", "Stop row missing.\n"),
+    Warns("AFTER STOP", "After stop missing.\n"),
 };
 
-constexpr ReportItem kStopInGate[] = {
-    {.key = "GATE", .nested = kStopRows},
-    {.key = "AFTER GATE", .whenAbsent = {"After gate missing.\n", kFatal}},
+constexpr Row kStopInGate[] = {
+    When("GATE", kStopRows),
+    Fatal("AFTER GATE", "After gate missing.\n"),
 };
 
 // Two levels deep: the stop must end the walk above its gate's parent too.
-constexpr ReportItem kStopInGateInGate[] = {
-    {.key = "OUTER", .nested = kStopInGate},
-    {.key = "AFTER OUTER", .whenAbsent = {"After outer missing.\n", kWarn}},
+constexpr Row kStopInGateInGate[] = {
+    When("OUTER", kStopInGate),
+    Warns("AFTER OUTER", "After outer missing.\n"),
 };
 
-constexpr ReportItem kStopInGroup[] = {
-    {.probe = Probe::Group, .nested = kStopInGate},
-    {.key = "AFTER GROUP", .whenAbsent = {"After group missing.\n", kWarn}},
+constexpr Row kStopInGroup[] = {
+    Group(kStopInGate),
+    Warns("AFTER GROUP", "After group missing.\n"),
 };
 
-constexpr ReportItem kReplacingRows[] = {
-    {.key = "BEFORE", .whenAbsent = {"Before missing.\n"}},
-    {.key = "REPLACING", .whenAbsent = {"Replacing row missing.\n", kFatal | kReplace}},
-    {.key = "AFTER", .whenAbsent = {"After missing.\n"}},
+constexpr Row kReplacingRows[] = {
+    Notes("BEFORE", "Before missing.\n"),
+    Fatal("REPLACING", "Replacing row missing.\n").Replacing(),
+    Notes("AFTER", "After missing.\n"),
 };
 
-constexpr ReportItem kAlternateKey[] = {
-    {.key = "PRIMARY", .alternateKey = "SECONDARY", .whenAbsent = {"Neither key present.\n", kFatal | kWrongType}},
-    {.key = "NEXT", .whenAbsent = {"Next missing.\n"}},
+constexpr Row kAlternateKey[] = {
+    WrongType("PRIMARY", "SECONDARY", "Neither key present.\n"),
+    Notes("NEXT", "Next missing.\n"),
 };
 
 constexpr const char* kKilogramNeedles[] = {"kg", "KG"};
 
-constexpr ReportItem kUnits[] = {
-    {.probe = Probe::UnitsText,
-     .key = "UNITS",
-     .whenAbsent = {"Units missing.\n", kWarn},
-     .whenNotText = {"Units are not a text.\n"},
-     .needles = kKilogramNeedles,
-     .whenTextHasNeedle = {"Units are in kilograms.\n", kWarn}},
-    {.key = "NEXT", .whenAbsent = {"Next missing.\n"}},
+constexpr Row kUnits[] = {
+    UnitsText("UNITS", Warning("Units missing.\n"), Note("Units are not a text.\n"), kKilogramNeedles,
+              Warning("Units are in kilograms.\n")),
+    Notes("NEXT", "Next missing.\n"),
 };
 
-constexpr ReportItem kPair[] = {
-    {.probe = Probe::KeyPair,
-     .key = "LEFT",
-     .alternateKey = "RIGHT",
-     .whenPair = {{"Neither side.\n"},
-                  {"Right side only.\n", kWarn},
-                  {"Left side only.\n", kFatal},
-                  {"Both sides.\n", kFatal | kWarn}}},
+constexpr Row kPair[] = {
+    KeyPair("LEFT", "RIGHT", Note("Neither side.\n"), Warning("Right side only.\n"), Failure("Left side only.\n"),
+            Warning("Both sides.\n")),
 };
 
-constexpr ReportItem kGroupedRows[] = {
-    {.key = "GROUPED FIRST", .whenAbsent = {"Grouped first missing.\n", kFatal}},
-    {.key = "GROUPED SECOND", .whenAbsent = {"Grouped second missing.\n"}},
+constexpr Row kGroupedRows[] = {
+    Fatal("GROUPED FIRST", "Grouped first missing.\n"),
+    Notes("GROUPED SECOND", "Grouped second missing.\n"),
 };
 
-constexpr ReportItem kGroup[] = {
-    {.key = "BEFORE GROUP", .whenAbsent = {"Before group missing.\n"}},
-    {.probe = Probe::Group, .nested = kGroupedRows},
-    {.key = "AFTER GROUP", .whenAbsent = {"After group missing.\n"}},
+constexpr Row kGroup[] = {
+    Notes("BEFORE GROUP", "Before group missing.\n"),
+    Group(kGroupedRows),
+    Notes("AFTER GROUP", "After group missing.\n"),
 };
 
-constexpr ReportItem kWidth[] = {
-    {.probe = Probe::StreamWidth, .streamLimit = 2, .whenStreamTestFails = {nullptr, kFatal}},
-    {.key = "NEXT", .whenAbsent = {"Next missing.\n"}},
+constexpr Row kWidth[] = {
+    StreamWidth(2),
+    Notes("NEXT", "Next missing.\n"),
 };
 
 struct RowCase {
@@ -160,305 +151,84 @@ struct RowCase {
 
 const std::string kEarlier = "Earlier line.\n";
 
+// The slot's side of looking up `keys` in turn, each after a Clear.
+std::vector<std::string> Cleared(const std::vector<std::string>& keys)
+{
+    std::vector<std::string> trace;
+    for (const std::string& key : keys) {
+        trace.push_back("clear");
+        trace.push_back(key);
+    }
+    return trace;
+}
+
 std::vector<RowCase> RowCases()
 {
     using standin::Value;
-    const std::vector<std::string> everyKind = {"clear", "HARD",   "clear", "WARNS",
-                                                "clear", "SILENT", "clear", "FATAL WARNS"};
+    const std::vector<std::string> everyKind = Cleared({"HARD", "WARNS", "SILENT", "FATAL WARNS"});
+    const std::vector<std::string> gate = Cleared({"GATE", "AFTER GATE"});
+    const std::vector<std::string> gateAndRows = Cleared({"GATE", "INNER FIRST", "INNER SECOND", "AFTER GATE"});
+    const std::vector<std::string> stopInGate = Cleared({"GATE", "BEFORE STOP", "STOP"});
+    const std::vector<std::string> replacing = Cleared({"BEFORE", "REPLACING", "AFTER"});
+    const std::vector<std::string> alternate = {"clear", "PRIMARY", "SECONDARY", "clear", "NEXT"};
+    const std::vector<std::string> units = Cleared({"UNITS", "NEXT"});
+    const std::vector<std::string> pair = Cleared({"LEFT", "RIGHT"});
+    const std::vector<std::string> width = Cleared({"STREAMS", "NEXT"});
+    const Value one = Value::OfNumber(1);
+    const std::string kilograms = kEarlier + "Units are in kilograms.\nNext missing.\n";
+    // clang-format off
     return {
-        {"every kind present", Frame<kOneOfEachKind>(), Present({"HARD", "WARNS", "SILENT", "FATAL WARNS"}), 0, 0, -3,
-         kEarlier, everyKind},
-        {"hard absent", Frame<kOneOfEachKind>(), Present({"WARNS", "SILENT", "FATAL WARNS"}), 1, 0, -3,
-         kEarlier + "Hard row missing.\n", everyKind},
-        {"soft warning absent", Frame<kOneOfEachKind>(), Present({"HARD", "SILENT", "FATAL WARNS"}), 0, 1, -3,
-         kEarlier + "Warning row missing.\n", everyKind},
-        {"soft silent absent", Frame<kOneOfEachKind>(), Present({"HARD", "WARNS", "FATAL WARNS"}), 0, 0, -3,
-         kEarlier + "Silent row missing.\n", everyKind},
-        {"fatal and warning absent", Frame<kOneOfEachKind>(), Present({"HARD", "WARNS", "SILENT"}), 1, 1, -3,
-         kEarlier + "Fatal warning row missing.\n", everyKind},
-        {"every kind absent, lines in table order",
-         Frame<kOneOfEachKind>(),
-         {},
-         1,
-         1,
-         -3,
-         kEarlier + "Hard row missing.\nWarning row missing.\nSilent row missing.\nFatal warning row missing.\n",
-         everyKind},
-        {"a text-emptying check starts from nothing", Frame<kOneOfEachKind, true>(),
-         Present({"WARNS", "SILENT", "FATAL WARNS"}), 1, 0, -3, "Hard row missing.\n", everyKind},
+        {"every kind present",                         Frame<kOneOfEachKind>(), Present({"HARD", "WARNS", "SILENT", "FATAL WARNS"}),  0, 0, -3, kEarlier, everyKind},
+        {"hard absent",                                Frame<kOneOfEachKind>(), Present({"WARNS", "SILENT", "FATAL WARNS"}),          1, 0, -3, kEarlier + "Hard row missing.\n", everyKind},
+        {"soft warning absent",                        Frame<kOneOfEachKind>(), Present({"HARD", "SILENT", "FATAL WARNS"}),           0, 1, -3, kEarlier + "Warning row missing.\n", everyKind},
+        {"soft silent absent",                         Frame<kOneOfEachKind>(), Present({"HARD", "WARNS", "FATAL WARNS"}),            0, 0, -3, kEarlier + "Silent row missing.\n", everyKind},
+        {"fatal and warning absent",                   Frame<kOneOfEachKind>(), Present({"HARD", "WARNS", "SILENT"}),                 1, 1, -3, kEarlier + "Fatal warning row missing.\n", everyKind},
+        {"every kind absent, lines in table order",    Frame<kOneOfEachKind>(), {},                                                   1, 1, -3, kEarlier + "Hard row missing.\nWarning row missing.\nSilent row missing.\nFatal warning row missing.\n", everyKind},
+        {"a text-emptying check starts from nothing",  Frame<kOneOfEachKind, Text::EmptiedFirst>(), Present({"WARNS", "SILENT", "FATAL WARNS"}), 1, 0, -3, "Hard row missing.\n", everyKind},
 
-        {"gate present walks its rows",
-         Frame<kGate>(),
-         Present({"GATE", "INNER FIRST", "INNER SECOND", "AFTER GATE"}),
-         0,
-         0,
-         -3,
-         kEarlier,
-         {"clear", "GATE", "clear", "INNER FIRST", "clear", "INNER SECOND", "clear", "AFTER GATE"}},
-        {"gate present, its rows absent",
-         Frame<kGate>(),
-         Present({"GATE", "AFTER GATE"}),
-         1,
-         1,
-         -3,
-         kEarlier + "Inner first missing.\nInner second missing.\n",
-         {"clear", "GATE", "clear", "INNER FIRST", "clear", "INNER SECOND", "clear", "AFTER GATE"}},
-        {"gate absent skips its rows",
-         Frame<kGate>(),
-         Present({"INNER FIRST", "INNER SECOND", "AFTER GATE"}),
-         0,
-         1,
-         -3,
-         kEarlier + "Gate missing.\n",
-         {"clear", "GATE", "clear", "AFTER GATE"}},
-        {"gate absent, the row after it still checked",
-         Frame<kGate>(),
-         {},
-         1,
-         1,
-         -3,
-         kEarlier + "Gate missing.\nAfter gate missing.\n",
-         {"clear", "GATE", "clear", "AFTER GATE"}},
-        {"gate without a message of its own",
-         Frame<kQuietGate>(),
-         Present({"AFTER GATE"}),
-         0,
-         0,
-         -3,
-         kEarlier,
-         {"clear", "QUIET GATE", "clear", "AFTER GATE"}},
+        {"gate present walks its rows",                Frame<kGate>(),       Present({"GATE", "INNER FIRST", "INNER SECOND", "AFTER GATE"}), 0, 0, -3, kEarlier, gateAndRows},
+        {"gate present, its rows absent",              Frame<kGate>(),       Present({"GATE", "AFTER GATE"}),                           1, 1, -3, kEarlier + "Inner first missing.\nInner second missing.\n", gateAndRows},
+        {"gate absent skips its rows",                 Frame<kGate>(),       Present({"INNER FIRST", "INNER SECOND", "AFTER GATE"}),    0, 1, -3, kEarlier + "Gate missing.\n", gate},
+        {"gate absent, the row after it still checked", Frame<kGate>(),      {},                                                        1, 1, -3, kEarlier + "Gate missing.\nAfter gate missing.\n", gate},
+        {"gate without a message of its own",          Frame<kQuietGate>(),  Present({"AFTER GATE"}),                                   0, 0, -3, kEarlier, Cleared({"QUIET GATE", "AFTER GATE"})},
         {"gate in a gate: inner gate absent, its neighbour checked",
-         Frame<kGateInGate>(),
-         Present({"OUTER", "INNER FIRST", "INNER SECOND"}),
-         0,
-         0,
-         -3,
-         kEarlier + "Middle missing.\nBeside middle missing.\nAfter outer missing.\n",
-         {"clear", "OUTER", "clear", "MIDDLE", "clear", "BESIDE MIDDLE", "clear", "AFTER OUTER"}},
-        {"gate in a gate: outer gate absent",
-         Frame<kGateInGate>(),
-         Present({"MIDDLE", "BESIDE MIDDLE"}),
-         1,
-         0,
-         -3,
-         kEarlier + "Outer missing.\nAfter outer missing.\n",
-         {"clear", "OUTER", "clear", "AFTER OUTER"}},
+                                                       Frame<kGateInGate>(), Present({"OUTER", "INNER FIRST", "INNER SECOND"}),         0, 0, -3, kEarlier + "Middle missing.\nBeside middle missing.\nAfter outer missing.\n", Cleared({"OUTER", "MIDDLE", "BESIDE MIDDLE", "AFTER OUTER"})},
+        {"gate in a gate: outer gate absent",          Frame<kGateInGate>(), Present({"MIDDLE", "BESIDE MIDDLE"}),                      1, 0, -3, kEarlier + "Outer missing.\nAfter outer missing.\n", Cleared({"OUTER", "AFTER OUTER"})},
 
-        {"stop absent replaces the text and ends the check",
-         Frame<kStopRows>(),
-         {},
-         1,
-         0,
-         -3,
-         "Stop row missing.\n",
-         {"clear", "BEFORE STOP", "clear", "STOP"}},
-        {"stop present, checking goes on",
-         Frame<kStopRows>(),
-         Present({"STOP"}),
-         0,
-         1,
-         -3,
-         kEarlier + "Before stop missing.\nAfter stop missing.\n",
-         {"clear", "BEFORE STOP", "clear", "STOP", "clear", "AFTER STOP"}},
-        {"stop in a gate ends the whole check",
-         Frame<kStopInGate>(),
-         Present({"GATE"}),
-         1,
-         0,
-         -3,
-         "Stop row missing.\n",
-         {"clear", "GATE", "clear", "BEFORE STOP", "clear", "STOP"}},
-        {"stop in a gate in a gate ends the whole check",
-         Frame<kStopInGateInGate>(),
-         Present({"OUTER", "GATE"}),
-         1,
-         0,
-         -3,
-         "Stop row missing.\n",
-         {"clear", "OUTER", "clear", "GATE", "clear", "BEFORE STOP", "clear", "STOP"}},
-        {"stop in a gate in a group ends the whole check",
-         Frame<kStopInGroup>(),
-         Present({"GATE"}),
-         1,
-         0,
-         -3,
-         "Stop row missing.\n",
-         {"clear", "GATE", "clear", "BEFORE STOP", "clear", "STOP"}},
+        {"stop absent replaces the text and ends the check", Frame<kStopRows>(),    {},                           1, 0, -3, "Stop row missing.\n", Cleared({"BEFORE STOP", "STOP"})},
+        {"stop present, checking goes on",                   Frame<kStopRows>(),    Present({"STOP"}),            0, 1, -3, kEarlier + "Before stop missing.\nAfter stop missing.\n", Cleared({"BEFORE STOP", "STOP", "AFTER STOP"})},
+        {"stop in a gate ends the whole check",              Frame<kStopInGate>(),  Present({"GATE"}),            1, 0, -3, "Stop row missing.\n", stopInGate},
+        {"stop in a gate in a gate ends the whole check",    Frame<kStopInGateInGate>(), Present({"OUTER", "GATE"}), 1, 0, -3, "Stop row missing.\n", Cleared({"OUTER", "GATE", "BEFORE STOP", "STOP"})},
+        {"stop in a gate in a group ends the whole check",   Frame<kStopInGroup>(), Present({"GATE"}),            1, 0, -3, "Stop row missing.\n", stopInGate},
 
-        {"replacing row absent drops what came before",
-         Frame<kReplacingRows>(),
-         {},
-         1,
-         0,
-         -3,
-         "Replacing row missing.\nAfter missing.\n",
-         {"clear", "BEFORE", "clear", "REPLACING", "clear", "AFTER"}},
-        {"replacing row present",
-         Frame<kReplacingRows>(),
-         Present({"REPLACING"}),
-         0,
-         0,
-         -3,
-         kEarlier + "Before missing.\nAfter missing.\n",
-         {"clear", "BEFORE", "clear", "REPLACING", "clear", "AFTER"}},
+        {"replacing row absent drops what came before", Frame<kReplacingRows>(), {},                     1, 0, -3, "Replacing row missing.\nAfter missing.\n", replacing},
+        {"replacing row present",                       Frame<kReplacingRows>(), Present({"REPLACING"}), 0, 0, -3, kEarlier + "Before missing.\nAfter missing.\n", replacing},
 
-        {"first key present, the alternate not looked up",
-         Frame<kAlternateKey>(),
-         Present({"PRIMARY", "SECONDARY", "NEXT"}),
-         0,
-         0,
-         -3,
-         kEarlier,
-         {"clear", "PRIMARY", "clear", "NEXT"}},
-        {"alternate key present, no clear between the lookups",
-         Frame<kAlternateKey>(),
-         Present({"SECONDARY", "NEXT"}),
-         0,
-         0,
-         -3,
-         kEarlier,
-         {"clear", "PRIMARY", "SECONDARY", "clear", "NEXT"}},
-        {"both keys absent sets wrongType",
-         Frame<kAlternateKey>(),
-         Present({"NEXT"}),
-         1,
-         0,
-         1,
-         kEarlier + "Neither key present.\n",
-         {"clear", "PRIMARY", "SECONDARY", "clear", "NEXT"}},
+        {"first key present, the alternate not looked up",     Frame<kAlternateKey>(), Present({"PRIMARY", "SECONDARY", "NEXT"}), 0, 0, -3, kEarlier, Cleared({"PRIMARY", "NEXT"})},
+        {"alternate key present, no clear between the lookups", Frame<kAlternateKey>(), Present({"SECONDARY", "NEXT"}),           0, 0, -3, kEarlier, alternate},
+        {"both keys absent sets wrongType",                    Frame<kAlternateKey>(), Present({"NEXT"}),                        1, 0,  1, kEarlier + "Neither key present.\n", alternate},
 
-        {"units absent",
-         Frame<kUnits>(),
-         Present({"NEXT"}),
-         0,
-         1,
-         -3,
-         kEarlier + "Units missing.\n",
-         {"clear", "UNITS", "clear", "NEXT"}},
-        {"units a number",
-         Frame<kUnits>(),
-         Present({"UNITS", "NEXT"}),
-         0,
-         0,
-         -3,
-         kEarlier + "Units are not a text.\n",
-         {"clear", "UNITS", "clear", "NEXT"}},
-        {"units of another kind",
-         Frame<kUnits>(),
-         {{"UNITS", Value::OfOtherKind()}, {"NEXT", Value::OfNumber(1)}},
-         0,
-         0,
-         -3,
-         kEarlier + "Units are not a text.\n",
-         {"clear", "UNITS", "clear", "NEXT"}},
-        {"units a list",
-         Frame<kUnits>(),
-         {{"UNITS", Streams(1)}, {"NEXT", Value::OfNumber(1)}},
-         0,
-         0,
-         -3,
-         kEarlier + "Units are not a text.\n",
-         {"clear", "UNITS", "clear", "NEXT"}},
-        {"units text without a needle",
-         Frame<kUnits>(),
-         {{"UNITS", Value::OfText("lb/h")}, {"NEXT", Value::OfNumber(1)}},
-         0,
-         0,
-         -3,
-         kEarlier,
-         {"clear", "UNITS", "find kg", "find KG", "clear", "NEXT"}},
-        {"units text with the first needle",
-         Frame<kUnits>(),
-         {{"UNITS", Value::OfText("kg/h")}},
-         0,
-         1,
-         -3,
-         kEarlier + "Units are in kilograms.\nNext missing.\n",
-         {"clear", "UNITS", "find kg", "clear", "NEXT"}},
-        {"units text with the second needle",
-         Frame<kUnits>(),
-         {{"UNITS", Value::OfText("KG/H")}},
-         0,
-         1,
-         -3,
-         kEarlier + "Units are in kilograms.\nNext missing.\n",
-         {"clear", "UNITS", "find kg", "find KG", "clear", "NEXT"}},
-        {"units text with both needles, one line",
-         Frame<kUnits>(),
-         {{"UNITS", Value::OfText("kg or KG")}},
-         0,
-         1,
-         -3,
-         kEarlier + "Units are in kilograms.\nNext missing.\n",
-         {"clear", "UNITS", "find kg", "clear", "NEXT"}},
+        {"units absent",                          Frame<kUnits>(), Present({"NEXT"}),                                       0, 1, -3, kEarlier + "Units missing.\n", units},
+        {"units a number",                        Frame<kUnits>(), Present({"UNITS", "NEXT"}),                              0, 0, -3, kEarlier + "Units are not a text.\n", units},
+        {"units of another kind",                 Frame<kUnits>(), {{"UNITS", Value::OfOtherKind()}, {"NEXT", one}},        0, 0, -3, kEarlier + "Units are not a text.\n", units},
+        {"units a list",                          Frame<kUnits>(), {{"UNITS", Streams(1)}, {"NEXT", one}},                  0, 0, -3, kEarlier + "Units are not a text.\n", units},
+        {"units text without a needle",           Frame<kUnits>(), {{"UNITS", Value::OfText("lb/h")}, {"NEXT", one}},       0, 0, -3, kEarlier, {"clear", "UNITS", "find kg", "find KG", "clear", "NEXT"}},
+        {"units text with the first needle",      Frame<kUnits>(), {{"UNITS", Value::OfText("kg/h")}},                      0, 1, -3, kilograms, {"clear", "UNITS", "find kg", "clear", "NEXT"}},
+        {"units text with the second needle",     Frame<kUnits>(), {{"UNITS", Value::OfText("KG/H")}},                      0, 1, -3, kilograms, {"clear", "UNITS", "find kg", "find KG", "clear", "NEXT"}},
+        {"units text with both needles, one line", Frame<kUnits>(), {{"UNITS", Value::OfText("kg or KG")}},                 0, 1, -3, kilograms, {"clear", "UNITS", "find kg", "clear", "NEXT"}},
 
-        {"pair: neither",
-         Frame<kPair>(),
-         {},
-         0,
-         0,
-         -3,
-         kEarlier + "Neither side.\n",
-         {"clear", "LEFT", "clear", "RIGHT"}},
-        {"pair: second only",
-         Frame<kPair>(),
-         Present({"RIGHT"}),
-         0,
-         1,
-         -3,
-         kEarlier + "Right side only.\n",
-         {"clear", "LEFT", "clear", "RIGHT"}},
-        {"pair: first only",
-         Frame<kPair>(),
-         Present({"LEFT"}),
-         1,
-         0,
-         -3,
-         kEarlier + "Left side only.\n",
-         {"clear", "LEFT", "clear", "RIGHT"}},
-        {"pair: both",
-         Frame<kPair>(),
-         Present({"LEFT", "RIGHT"}),
-         1,
-         1,
-         -3,
-         kEarlier + "Both sides.\n",
-         {"clear", "LEFT", "clear", "RIGHT"}},
+        {"pair: neither",     Frame<kPair>(), {},                         0, 0, -3, kEarlier + "Neither side.\n", pair},
+        {"pair: second only", Frame<kPair>(), Present({"RIGHT"}),         0, 1, -3, kEarlier + "Right side only.\n", pair},
+        {"pair: first only",  Frame<kPair>(), Present({"LEFT"}),          1, 0, -3, kEarlier + "Left side only.\n", pair},
+        {"pair: both",        Frame<kPair>(), Present({"LEFT", "RIGHT"}), 0, 1, -3, kEarlier + "Both sides.\n", pair},
 
-        {"group rows always walked, no lookup of its own",
-         Frame<kGroup>(),
-         {},
-         1,
-         0,
-         -3,
-         kEarlier + "Before group missing.\nGrouped first missing.\nGrouped second missing.\nAfter group missing.\n",
-         {"clear", "BEFORE GROUP", "clear", "GROUPED FIRST", "clear", "GROUPED SECOND", "clear", "AFTER GROUP"}},
+        {"group rows always walked, no lookup of its own", Frame<kGroup>(), {}, 1, 0, -3, kEarlier + "Before group missing.\nGrouped first missing.\nGrouped second missing.\nAfter group missing.\n", Cleared({"BEFORE GROUP", "GROUPED FIRST", "GROUPED SECOND", "AFTER GROUP"})},
 
-        {"stream width within the row's limit",
-         Frame<kWidth>(),
-         {{"STREAMS", Streams(2)}, {"NEXT", Value::OfNumber(1)}},
-         0,
-         0,
-         -3,
-         kEarlier,
-         {"clear", "STREAMS", "clear", "NEXT"}},
-        {"stream width over the row's limit",
-         Frame<kWidth>(),
-         {{"STREAMS", Streams(3)}},
-         1,
-         0,
-         -3,
-         kEarlier + "Width of stream report section greater than 2 streams.\nNext missing.\n",
-         {"clear", "STREAMS", "clear", "NEXT"}},
-        {"stream width without streams",
-         Frame<kWidth>(),
-         {},
-         1,
-         0,
-         -3,
-         kEarlier + "No stream information found in report.\nNext missing.\n",
-         {"clear", "STREAMS", "clear", "NEXT"}},
+        {"stream width within the row's limit", Frame<kWidth>(), {{"STREAMS", Streams(2)}, {"NEXT", one}}, 0, 0, -3, kEarlier, width},
+        {"stream width over the row's limit",   Frame<kWidth>(), {{"STREAMS", Streams(3)}},                1, 0, -3, kEarlier + "Width of stream report section greater than 2 streams.\nNext missing.\n", width},
+        {"stream width without streams",        Frame<kWidth>(), {},                                       1, 0, -3, kEarlier + "No stream information found in report.\nNext missing.\n", width},
     };
+    // clang-format on
 }
 
 class CheckFrameTest : public StandinTest {};
@@ -484,9 +254,10 @@ struct EarlyExitCase {
     CheckerSetup setup;
 };
 
-std::vector<EarlyExitCase> EarlyExitCases()
+// Each failure before the table, on a database holding `object`.
+std::vector<EarlyExitCase> EarlyExitCases(const std::string& object)
 {
-    const standin::Document ready = DocumentWith(kProbeObject, Present({"HARD"}));
+    const standin::Document ready = DocumentWith(object, Present({"HARD"}));
     std::vector<EarlyExitCase> cases;
     auto add = [&](const char* name, auto change) {
         EarlyExitCase early{name, CheckerSetup{}};
@@ -503,24 +274,50 @@ std::vector<EarlyExitCase> EarlyExitCases()
         setup.document.objects = {{"__initial_other_report_check_info__", Present({"HARD"})}};
     });
     add("object exists but cannot be instantiated",
-        [](CheckerSetup& setup) { setup.document.unavailableObjects = {kProbeObject}; });
-    add("copy of the object not valid", [](CheckerSetup& setup) { setup.document.invalidObjects = {kProbeObject}; });
+        [&object](CheckerSetup& setup) { setup.document.unavailableObjects = {object}; });
+    add("copy of the object not valid", [&object](CheckerSetup& setup) { setup.document.invalidObjects = {object}; });
     return cases;
+}
+
+// The frame of the tests' own tables, and each checker of the library that
+// runs in it.
+struct FrameUser {
+    const char* name;
+    DirectChecker checker;
+    std::string object;
+    bool emptiesText;
+};
+
+std::vector<FrameUser> FrameUsers()
+{
+    std::vector<FrameUser> users = {
+        {"a table of the tests", Frame<kOneOfEachKind>(), kProbeObject, false},
+        {"a text-emptying table of the tests", Frame<kOneOfEachKind, Text::EmptiedFirst>(), kProbeObject, true},
+    };
+    for (const auto& [checker, facts] : FrameCheckers()) {
+        users.push_back({facts->checker, checker, facts->objectName, facts->emptiesText});
+    }
+    return users;
 }
 
 TEST_F(CheckFrameTest, EachFailureBeforeTheTableAnswersOneWithoutAMessage)
 {
-    for (const bool emptiesText : {false, true}) {
-        for (const EarlyExitCase& early : EarlyExitCases()) {
-            SCOPED_TRACE(std::string(early.name) + (emptiesText ? ", text-emptying check" : ""));
-            const DirectChecker frame = emptiesText ? Frame<kOneOfEachKind, true>() : Frame<kOneOfEachKind>();
-            const CheckerOutcome outcome = RunChecker(frame, early.setup);
+    for (const FrameUser& user : FrameUsers()) {
+        for (const EarlyExitCase& early : EarlyExitCases(user.object)) {
+            SCOPED_TRACE(std::string(user.name) + ": " + early.name);
+            const CheckerOutcome outcome = RunChecker(user.checker, early.setup);
             EXPECT_EQ(outcome.result, 1);
             EXPECT_EQ(outcome.warnings, 0);
             EXPECT_EQ(outcome.wrongType, -3);
             EXPECT_TRUE(LookedUpKeys(outcome.calls).empty());
             if (early.setup.withText) {
-                EXPECT_EQ(outcome.text, emptiesText ? "" : early.setup.text);
+                EXPECT_EQ(outcome.text, user.emptiesText ? "" : early.setup.text);
+            }
+            // Emptied first: before the database is asked whether it is ready.
+            const std::vector<std::string> calls = CallsMatching(outcome.calls, {"CkxString::", "CkxODB::"});
+            if (user.emptiesText && early.setup.withText) {
+                ASSERT_FALSE(calls.empty());
+                EXPECT_EQ(calls.front(), "CkxString::Empty()");
             }
         }
     }
@@ -531,7 +328,7 @@ TEST_F(CheckFrameTest, ATextEmptyingCheckWithoutTextAsksTheDatabaseNothing)
     CheckerSetup setup;
     setup.document = DocumentWith(kProbeObject, Present({"HARD"}));
     setup.withText = false;
-    const CheckerOutcome outcome = RunChecker(Frame<kOneOfEachKind, true>(), setup);
+    const CheckerOutcome outcome = RunChecker(Frame<kOneOfEachKind, Text::EmptiedFirst>(), setup);
     EXPECT_EQ(outcome.result, 1);
     EXPECT_EQ(outcome.warnings, 0);
     EXPECT_EQ(CallsMatching(outcome.calls, {"CkxODB::", "CkxGenericObject::"}), std::vector<std::string>{});

@@ -60,7 +60,7 @@ TEST_F(DorvikCheckerTest, AcceptsAnyReadyDatabaseWithATextAndTouchesNothing)
 
 using reportfacts::kDorvikItems;
 
-const std::vector<std::string> kEveryItemLookup = reportfacts::Lookups(kDorvikItems);
+const std::vector<std::string> kEveryItemLookup = reportfacts::LookupsWhenAbsent(kDorvikItems);
 const std::vector<std::string> kMolarNeedles(std::begin(reportfacts::kDorvikMolarNeedles),
                                              std::end(reportfacts::kDorvikMolarNeedles));
 
@@ -85,87 +85,29 @@ std::vector<ItemsCase> ItemsCases()
 {
     const std::string molar = reportfacts::kDorvikMolarUnits.message;
     const std::string unitsError = reportfacts::kDorvikUnitsNotText.message;
-    const std::vector<std::string> beforeDistillation = reportfacts::LookupsWithout(kDorvikItems, "DISTIL PRESENT");
+    const std::vector<std::string> beforeDistillation =
+        reportfacts::LookupsWhenAbsent(kDorvikItems, {"DISTIL PRESENT"});
+    const std::vector<std::string> every = kEveryItemLookup;
+    const Value one = Value::OfNumber(1);
+    // clang-format off
     return {
-        {"every key present, mass units", {}, {}, 0, 0, kEarlier},
-        {"overall section absent replaces the text",
-         {"OVERALL CHECK", "COMPONENT NAME"},
-         {},
-         1,
-         1,
-         Lines({"OVERALL CHECK", "COMPONENT NAME"})},
-        {"equipment absent", {"EQUIPMENT NAME"}, {}, 1, 0, kEarlier + Lines({"EQUIPMENT NAME"})},
-        {"six streams", {}, {{"STREAMS", Streams(6)}}, 1, 0, kEarlier + reportfacts::WidthLine(5)},
-        {"flow units absent", {"FLOW UNITS"}, {}, 0, 1, kEarlier + Lines({"FLOW UNITS"}), kEveryItemLookup, {}},
-        {"flow units a number",
-         {},
-         {{"FLOW UNITS", Value::OfNumber(3)}},
-         0,
-         0,
-         kEarlier + unitsError,
-         kEveryItemLookup,
-         {}},
-        {"flow units of another kind",
-         {},
-         {{"FLOW UNITS", Value::OfOtherKind()}},
-         0,
-         0,
-         kEarlier + unitsError,
-         kEveryItemLookup,
-         {}},
-        {"flow units kmol/h",
-         {},
-         {{"FLOW UNITS", Value::OfText("kmol/h")}},
-         0,
-         1,
-         kEarlier + molar,
-         kEveryItemLookup,
-         {"mol"}},
-        {"flow units Mol/s",
-         {},
-         {{"FLOW UNITS", Value::OfText("Mol/s")}},
-         0,
-         1,
-         kEarlier + molar,
-         kEveryItemLookup,
-         {"mol", "Mol"}},
-        {"flow units KMOL/H",
-         {},
-         {{"FLOW UNITS", Value::OfText("KMOL/H")}},
-         0,
-         1,
-         kEarlier + molar,
-         kEveryItemLookup,
-         {"mol", "Mol", "MOL"}},
-        {"flow units mol and MOL: one line",
-         {},
-         {{"FLOW UNITS", Value::OfText("mol or MOL")}},
-         0,
-         1,
-         kEarlier + molar,
-         kEveryItemLookup,
-         {"mol"}},
-        {"molar profile only",
-         {"MASS PROFILE"},
-         {{"MOLE PROFILE", Value::OfNumber(1)}},
-         1,
-         0,
-         kEarlier + reportfacts::kDorvikMolarProfileOnly.message},
-        {"molar and mass profiles",
-         {},
-         {{"MOLE PROFILE", Value::OfNumber(1)}},
-         0,
-         1,
-         kEarlier + reportfacts::kDorvikBothProfiles.message},
-        {"no profile", {"MASS PROFILE"}, {}, 0, 0, kEarlier},
-        {"distillation absent: no profile looked up",
-         {"DISTIL PRESENT"},
-         {{"MOLE PROFILE", Value::OfNumber(1)}},
-         0,
-         0,
-         kEarlier,
-         beforeDistillation},
+        {"every key present, mass units",             {},                                  {},                                      0, 0, kEarlier},
+        {"overall section absent replaces the text",  {"OVERALL CHECK", "COMPONENT NAME"}, {},                                      1, 1, Lines({"OVERALL CHECK", "COMPONENT NAME"})},
+        {"equipment absent",                          {"EQUIPMENT NAME"},                  {},                                      1, 0, kEarlier + Lines({"EQUIPMENT NAME"})},
+        {"six streams",                               {},                                  {{"STREAMS", Streams(6)}},               1, 0, kEarlier + reportfacts::WidthLine(5)},
+        {"flow units absent",                         {"FLOW UNITS"},                      {},                                      0, 1, kEarlier + Lines({"FLOW UNITS"}), every, {}},
+        {"flow units a number",                       {},                                  {{"FLOW UNITS", Value::OfNumber(3)}},    0, 0, kEarlier + unitsError, every, {}},
+        {"flow units of another kind",                {},                                  {{"FLOW UNITS", Value::OfOtherKind()}},  0, 0, kEarlier + unitsError, every, {}},
+        {"flow units kmol/h",                         {},                                  {{"FLOW UNITS", Value::OfText("kmol/h")}}, 0, 1, kEarlier + molar, every, {"mol"}},
+        {"flow units Mol/s",                          {},                                  {{"FLOW UNITS", Value::OfText("Mol/s")}},  0, 1, kEarlier + molar, every, {"mol", "Mol"}},
+        {"flow units KMOL/H",                         {},                                  {{"FLOW UNITS", Value::OfText("KMOL/H")}}, 0, 1, kEarlier + molar, every, {"mol", "Mol", "MOL"}},
+        {"flow units mol and MOL: one line",          {},                                  {{"FLOW UNITS", Value::OfText("mol or MOL")}}, 0, 1, kEarlier + molar, every, {"mol"}},
+        {"molar profile only",                        {"MASS PROFILE"},                    {{"MOLE PROFILE", one}},                 1, 0, kEarlier + reportfacts::kDorvikMolarProfileOnly.message},
+        {"molar and mass profiles",                   {},                                  {{"MOLE PROFILE", one}},                 0, 1, kEarlier + reportfacts::kDorvikBothProfiles.message},
+        {"no profile",                                {"MASS PROFILE"},                    {},                                      0, 0, kEarlier},
+        {"distillation absent: no profile looked up", {"DISTIL PRESENT"},                  {{"MOLE PROFILE", one}},                 0, 0, kEarlier, beforeDistillation},
     };
+    // clang-format on
 }
 
 TEST_F(DorvikCheckerTest, TheCompleteTableReadsUnitsAndProfiles)
@@ -197,18 +139,6 @@ TEST_F(DorvikCheckerTest, TheCompleteTableReadsUnitsAndProfiles)
 TEST_F(DorvikCheckerTest, EachKeyOfTheCompleteTableAbsentAloneHasTheEffectsOfItsRow)
 {
     ExpectEachKeyAbsentAlone(DorvikItems(), kDorvikItems);
-}
-
-TEST_F(DorvikCheckerTest, TheCompleteTableRunsTheWholeFrame)
-{
-    CheckerSetup setup;
-    setup.document = DocumentWith(kDorvikObject, CompleteDorvikInfo());
-    setup.document.invalidObjects = {kDorvikObject};
-    const CheckerOutcome outcome = RunChecker(DorvikItems(), setup);
-    EXPECT_EQ(outcome.result, 1);
-    EXPECT_EQ(outcome.warnings, 0);
-    EXPECT_EQ(outcome.text, setup.text);
-    EXPECT_TRUE(LookedUpKeys(outcome.calls).empty());
 }
 
 }  // namespace

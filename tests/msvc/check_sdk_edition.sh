@@ -49,7 +49,7 @@ quietly "$work/build.log" cmake --build "$library_build"
 
 failed=0
 dll=$library_build/bin/simreportcheck.dll
-compile=$(ninja -C "$library_build" -t commands | grep -F 'entry/check_sim_report.cpp')
+compile=$(ninja -C "$library_build" -t commands | grep -F 'simreportcheck_objects.dir/')
 for flag in /O2 /Ob2; do
     if ! grep -qE -- " $flag( |$)" <<<"$compile"; then
         echo "the sdk-msvc preset compiles without $flag:" >&2
