@@ -3,9 +3,12 @@
 // operation check) and whenever a guard is released. A class's part of an
 // object lies between its first guard and its last: when the last is
 // filled, no active frame's return address may lie in between, as it does
-// when a caller has made the object on its stack smaller than it is. A
-// damaged guard, or such an object, stops the program at once, with a
-// message and exit status 86: nothing that follows can be trusted.
+// when a caller has made the object on its stack smaller than it is. Where
+// the frames keep their return addresses is read when the object's first
+// guard is filled, before the rest of a too large object can overwrite one
+// of them and make the stack unreadable. A damaged guard, or such an
+// object, stops the program at once, with a message and exit status 86:
+// nothing that follows can be trusted.
 #include <kxstr/KxGuard.h>
 
 #include "standin/instrument.h"
@@ -30,6 +33,7 @@ constexpr unsigned long long kSeed = 0x4b78204755415244ULL;
 struct LiveGuard {
     const KxGuard* guard;
     const char* owner;
+    bool firstOfObject;
 };
 
 LiveGuard live[kCapacity];
@@ -37,13 +41,22 @@ unsigned int liveCount = 0;
 unsigned long long checks = 0;
 // The guard filled last: the first of its class's part when the next one
 // is that part's last.
-LiveGuard lastFilled = {nullptr, nullptr};
+LiveGuard lastFilled = {nullptr, nullptr, false};
 
 // Bytes between the first and the last guard of a class's part, at most.
 constexpr std::uintptr_t kLargestPart = 256;
 
 // Frames deeper than this are the test program's own.
 constexpr unsigned int kFrames = 64;
+
+// The return address slots read when the object under construction filled
+// its first guard.
+struct FrameSnapshot {
+    const KxGuard* firstGuard = nullptr;
+    std::uintptr_t slots[kFrames] = {};
+    unsigned int count = 0;
+};
+FrameSnapshot snapshot;
 
 // Where the active frames keep their return addresses, innermost first.
 #if defined(_WIN32)
@@ -109,13 +122,23 @@ unsigned long long WordAt(const void* address)
 }
 
 // The part of an object from `first` to the end of `last` holds no return
-// address of an active frame.
+// address of an active frame: those read at the object's first guard when
+// `first` belongs to the object under construction, or else read now.
 void ExpectNoReturnAddressWithin(const LiveGuard& first, const KxGuard& last)
 {
-    const auto begin = reinterpret_cast<std::uintptr_t>(first.guard);
+    auto begin = reinterpret_cast<std::uintptr_t>(first.guard);
     const auto end = reinterpret_cast<std::uintptr_t>(&last) + sizeof last;
-    std::uintptr_t slots[kFrames];
-    const unsigned int count = ReturnAddressSlots(slots);
+    const auto objectStart = reinterpret_cast<std::uintptr_t>(snapshot.firstGuard);
+    std::uintptr_t ownSlots[kFrames];
+    const std::uintptr_t* slots = ownSlots;
+    unsigned int count = 0;
+    if (snapshot.firstGuard != nullptr && objectStart <= begin && begin - objectStart < kLargestPart) {
+        begin = objectStart;
+        slots = snapshot.slots;
+        count = snapshot.count;
+    } else {
+        count = ReturnAddressSlots(ownSlots);
+    }
     for (unsigned int i = 0; i < count; ++i) {
         if (slots[i] >= begin && slots[i] < end) {
             Stop(first.owner, first.guard,
@@ -148,13 +171,17 @@ public:
         }
     }
 
-    static void Fill(KxGuard& guard, const char* owner)
+    static void Fill(KxGuard& guard, const char* owner, bool firstOfObject)
     {
         if (liveCount == kCapacity) {
             Stop(owner, &guard, "finds the registry full");
         }
+        if (firstOfObject) {
+            snapshot.firstGuard = &guard;
+            snapshot.count = ReturnAddressSlots(snapshot.slots);
+        }
         guard.word_ = WordAt(&guard);
-        live[liveCount++] = {&guard, owner};
+        live[liveCount++] = {&guard, owner, firstOfObject};
         standin::CheckAtEveryOperation(&CheckAll);
         const auto at = reinterpret_cast<std::uintptr_t>(&guard);
         const auto last = reinterpret_cast<std::uintptr_t>(lastFilled.guard);
@@ -162,16 +189,16 @@ public:
             std::strcmp(lastFilled.owner, owner) == 0) {
             ExpectNoReturnAddressWithin(lastFilled, guard);
         }
-        lastFilled = {&guard, owner};
+        lastFilled = {&guard, owner, firstOfObject};
     }
 
-    static const char* OwnerOf(const KxGuard& guard)
+    static const LiveGuard& Of(const KxGuard& guard)
     {
         const unsigned int index = IndexOf(&guard);
         if (index == kCapacity) {
             Stop("object", &guard, "was copied from a guard the SDK never made");
         }
-        return live[index].owner;
+        return live[index];
     }
 
     static void Release(const KxGuard& guard)
@@ -183,19 +210,28 @@ public:
         }
         live[index] = live[--liveCount];
         if (lastFilled.guard == &guard) {
-            lastFilled = {nullptr, nullptr};
+            lastFilled = {nullptr, nullptr, false};
+        }
+        if (snapshot.firstGuard == &guard) {
+            snapshot.firstGuard = nullptr;
         }
     }
 };
 
 KxGuard::KxGuard(const char* owner) : word_(0)
 {
-    KxGuardRegistry::Fill(*this, owner);
+    KxGuardRegistry::Fill(*this, owner, false);
+}
+
+KxGuard::KxGuard(const char* owner, FirstOfObject) : word_(0)
+{
+    KxGuardRegistry::Fill(*this, owner, true);
 }
 
 KxGuard::KxGuard(const KxGuard& other) : word_(0)
 {
-    KxGuardRegistry::Fill(*this, KxGuardRegistry::OwnerOf(other));
+    const LiveGuard& original = KxGuardRegistry::Of(other);
+    KxGuardRegistry::Fill(*this, original.owner, original.firstOfObject);
 }
 
 KxGuard::~KxGuard()

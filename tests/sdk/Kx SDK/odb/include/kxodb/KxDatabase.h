@@ -30,7 +30,7 @@ public:
     virtual int IsValid() const;
 
 private:
-    KxGuard base_{"CkxBase"};
+    KxGuard base_{"CkxBase", KxGuard::kFirstOfObject};
     unsigned int references_ = 1;
 };
 
@@ -106,7 +106,7 @@ private:
     CkxSlot(const CkxSlot&) = delete;
     CkxSlot& operator=(const CkxSlot&) = delete;
 
-    KxGuard head_{"CkxSlot"};
+    KxGuard head_{"CkxSlot", KxGuard::kFirstOfObject};
     char name_[32] = {};
     KX_SLOT_TYPE kind_ = KX_SLOT_ANY;
     KxSlotValue* value_;

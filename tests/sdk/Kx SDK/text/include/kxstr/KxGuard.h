@@ -21,8 +21,15 @@
 
 class SDKTEXT_API KxGuard {
 public:
+    // The guard that an object's construction fills first, before anything
+    // of the object beyond its first words is written: where the caller's
+    // frames keep their return addresses is noted then, while it is intact.
+    struct FirstOfObject {};
+    static constexpr FirstOfObject kFirstOfObject{};
+
     // `owner`, the class that holds the guard, must outlive it (a literal).
     explicit KxGuard(const char* owner);
+    KxGuard(const char* owner, FirstOfObject);
     // A guard of its own, at its own address, for the same class.
     KxGuard(const KxGuard& other);
     ~KxGuard();

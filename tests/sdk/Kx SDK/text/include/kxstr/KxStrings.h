@@ -27,7 +27,7 @@ private:
     CkxString& operator=(const CkxString&) = delete;
     void Assign(const char* text, unsigned int length);
 
-    KxGuard head_{"CkxString"};
+    KxGuard head_{"CkxString", KxGuard::kFirstOfObject};
     unsigned int length_;
     unsigned int codePage_ = 65001;
     char shortText_[24] = {};
@@ -44,7 +44,7 @@ protected:
     explicit CDLList(unsigned int length);
 
 private:
-    KxGuard head_{"CDLList"};
+    KxGuard head_{"CDLList", KxGuard::kFirstOfObject};
     void* first_ = nullptr;
     void* last_ = nullptr;
     unsigned int length_;
