@@ -1,9 +1,13 @@
+// CheckSimReport: the argument test, the database object's life for the
+// call, and a switch on the simulator type that calls each registered
+// report's checker by name.
+//
 // The host headers first: a host SDK may declare KX_SIMULATOR_TYPE itself.
 #include "host/odb.h"
 #include "host/text.h"
 
+#include "checkers/report_checkers.h"
 #include "simreportcheck/check_sim_report.h"
-#include "entry/dispatch_table.h"
 
 int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType, CkxString* messages,
                    int& warnings, KX_SIMULATOR_TYPE& checkedType)
@@ -25,15 +29,27 @@ int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYP
         opened = database.Open(0);
     }
 
-    const DispatchEntry entry = DispatchFor(static_cast<unsigned int>(simulatorType));
-    if (!entry.known) {
-        ok = 0;
-    } else {
-        if (entry.checker == nullptr) {
-            ok = 1;
-        } else if (ok == 1) {
-            ok = entry.checker(&database, messages, &warnings, &wrongType) == 0 ? 1 : 0;
-        }
+    // A checker runs only on a valid database; its 0 is a pass.
+    const int type = simulatorType;
+    switch (type) {
+    case kVarnoReport.type:
+        ok = ok == 1 && CheckVarnoReport(&database, messages, &warnings) == 0 ? 1 : 0;
+        break;
+    case kDorvikReport.type:
+        ok = ok == 1 && CheckDorvikReport(&database, messages, &warnings) == 0 ? 1 : 0;
+        break;
+    case kRundoReport.type:
+        ok = ok == 1 && CheckRundoReport(&database, messages, &warnings, &wrongType) == 0 ? 1 : 0;
+        break;
+    case kTesvanReport.type:
+        ok = ok == 1 && CheckTesvanReport(&database, messages, &warnings) == 0 ? 1 : 0;
+        break;
+    default:
+        // The other known types pass unchecked, whatever the database.
+        ok = static_cast<unsigned int>(type) < kTypeCount ? 1 : 0;
+        break;
+    }
+    if (static_cast<unsigned int>(type) < kTypeCount) {
         checkedType = simulatorType;
     }
 

@@ -1,9 +1,14 @@
 // The words that name the checked simulator types on a command line, shared
-// by simcheck, the catalogue and the fuzz harness. Kept out of the library and
-// its public header: the type may be the host's own enumeration.
+// by simcheck and the fuzz harness: the registry's words of the reports that
+// a type reaches. Kept out of the library's public header: the type may be
+// the host's own enumeration.
 #ifndef TOOLS_SIMULATOR_WORDS_H
 #define TOOLS_SIMULATOR_WORDS_H
 
+#include "checkers/report_checkers.h"
+
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -14,12 +19,26 @@ struct SimulatorWord {
     int type;
 };
 
-inline constexpr SimulatorWord kSimulatorWords[] = {
-    {"varno", 1},
-    {"dorvik", 3},
-    {"rundo", 4},
-    {"tesvan", 5},
-};
+constexpr std::size_t ReachedReports()
+{
+    std::size_t count = 0;
+    for (const Report* report : kReports) {
+        count += report->type != kNoType ? 1 : 0;
+    }
+    return count;
+}
+
+// In the order of their types.
+inline constexpr std::array<SimulatorWord, ReachedReports()> kSimulatorWords = [] {
+    std::array<SimulatorWord, ReachedReports()> words{};
+    std::size_t next = 0;
+    for (const Report* report : kReports) {
+        if (report->type != kNoType) {
+            words[next++] = {report->word, report->type};
+        }
+    }
+    return words;
+}();
 
 inline std::optional<int> TypeOfWord(std::string_view word)
 {
@@ -29,16 +48,6 @@ inline std::optional<int> TypeOfWord(std::string_view word)
         }
     }
     return std::nullopt;
-}
-
-inline std::string_view WordOfType(int type)
-{
-    for (const SimulatorWord& entry : kSimulatorWords) {
-        if (entry.type == type) {
-            return entry.word;
-        }
-    }
-    return {};
 }
 
 }  // namespace simulator_words

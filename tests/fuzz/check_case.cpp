@@ -128,8 +128,8 @@ standin::Document DocumentOf(const CheckCase& checkCase)
         info.emplace(reportfacts::kStreamsKey, StreamsValue(checkCase));
     }
     // Every object gets the same keys, so one set of bits serves every type.
-    for (const reportfacts::ReportFacts* report : reportfacts::kCheckedReports) {
-        const std::string name = report->objectName;
+    for (const reportfacts::CheckedReport& checked : reportfacts::CheckedReports()) {
+        const std::string name = checked.facts->objectName;
         document.objects.emplace(name, info);
         if (checkCase.state == DatabaseState::ObjectInvalid) {
             document.invalidObjects.insert(name);

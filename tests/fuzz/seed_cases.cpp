@@ -10,9 +10,9 @@ namespace {
 // The object a checked report of this simulator word reads; empty for none.
 std::string ObjectNameOf(const std::string& word)
 {
-    for (const reportfacts::ReportFacts* report : reportfacts::kCheckedReports) {
-        if (word == report->word) {
-            return report->objectName;
+    for (const reportfacts::CheckedReport& checked : reportfacts::CheckedReports()) {
+        if (word == checked.facts->word) {
+            return checked.facts->objectName;
         }
     }
     return "";

@@ -45,8 +45,8 @@ int WriteDictionary(const char* basePath, const char* outputPath)
     std::ofstream output(outputPath, std::ios::binary | std::ios::trunc);
     output << base.rdbuf();
     output << "# Object names and keys of the reports.\n";
-    for (const reportfacts::ReportFacts* report : reportfacts::kCheckedReports) {
-        output << Entry(report->objectName);
+    for (const reportfacts::CheckedReport& checked : reportfacts::CheckedReports()) {
+        output << Entry(checked.facts->objectName);
     }
     output << Entry(reportfacts::kStreamsKey);
     for (const std::string& key : reportfacts::CheckedKeys()) {

@@ -16,14 +16,14 @@ namespace {
 constexpr const char* kProbeName = "__initial_probe_report_check_info__";
 const std::string kProbeObject = kProbeName;
 
-// The frame is built for a constant table, as each checker's is.
-template <const auto& items, bool emptiesText = false>
-constexpr ReportCheck kProbeCheck{.objectName = kProbeName, .emptiesText = emptiesText, .items = items};
+// The frame is built for a registered report, as each checker's is.
+template <const auto& rows, Text text = Text::Extended>
+constexpr Report kProbeReport{kNoType, "probe", "probe", rows, text};
 
-template <const auto& items, bool emptiesText = false>
+template <const auto& rows, Text text = Text::Extended>
 DirectChecker Frame()
 {
-    return RunReportCheck<kProbeCheck<items, emptiesText>>;
+    return RunReportCheck<kProbeReport<rows, text>>;
 }
 
 // The slot's side of the record: "clear" for each Clear, the key of each
@@ -43,107 +43,98 @@ std::vector<std::string> SlotTrace(const std::vector<standin::HostCall>& calls)
     return trace;
 }
 
-constexpr ReportItem kOneOfEachKind[] = {
-    {.key = "HARD", .whenAbsent = {"Hard row missing.\n", kFatal}},
-    {.key = "WARNS", .whenAbsent = {"Warning row missing.\n", kWarn}},
-    {.key = "SILENT", .whenAbsent = {"Silent row missing.\n"}},
-    {.key = "FATAL WARNS", .whenAbsent = {"Fatal warning row missing.\n", kFatal | kWarn}},
+constexpr Row kOneOfEachKind[] = {
+    Fatal("HARD", "Hard row missing.\n"),
+    Warns("WARNS", "Warning row missing.\n"),
+    Notes("SILENT", "Silent row missing.\n"),
+    FatalAndWarns("FATAL WARNS", "Fatal warning row missing.\n"),
 };
 
-constexpr ReportItem kInnerRows[] = {
-    {.key = "INNER FIRST", .whenAbsent = {"Inner first missing.\n", kFatal}},
-    {.key = "INNER SECOND", .whenAbsent = {"Inner second missing.\n", kWarn}},
+constexpr Row kInnerRows[] = {
+    Fatal("INNER FIRST", "Inner first missing.\n"),
+    Warns("INNER SECOND", "Inner second missing.\n"),
 };
 
-constexpr ReportItem kGate[] = {
-    {.key = "GATE", .whenAbsent = {"Gate missing.\n", kWarn}, .nested = kInnerRows},
-    {.key = "AFTER GATE", .whenAbsent = {"After gate missing.\n", kFatal}},
+constexpr Row kGate[] = {
+    Warns("GATE", "Gate missing.\n", kInnerRows),
+    Fatal("AFTER GATE", "After gate missing.\n"),
 };
 
-constexpr ReportItem kQuietGate[] = {
-    {.key = "QUIET GATE", .nested = kInnerRows},
-    {.key = "AFTER GATE", .whenAbsent = {"After gate missing.\n", kFatal}},
+constexpr Row kQuietGate[] = {
+    When("QUIET GATE", kInnerRows),
+    Fatal("AFTER GATE", "After gate missing.\n"),
 };
 
-constexpr ReportItem kMiddleRows[] = {
-    {.key = "MIDDLE", .whenAbsent = {"Middle missing.\n"}, .nested = kInnerRows},
-    {.key = "BESIDE MIDDLE", .whenAbsent = {"Beside middle missing.\n"}},
+constexpr Row kMiddleRows[] = {
+    Notes("MIDDLE", "Middle missing.\n", kInnerRows),
+    Notes("BESIDE MIDDLE", "Beside middle missing.\n"),
 };
 
-constexpr ReportItem kGateInGate[] = {
-    {.key = "OUTER", .whenAbsent = {"Outer missing.\n", kFatal}, .nested = kMiddleRows},
-    {.key = "AFTER OUTER", .whenAbsent = {"After outer missing.\n"}},
+constexpr Row kGateInGate[] = {
+    Fatal("OUTER", "Outer missing.\n", kMiddleRows),
+    Notes("AFTER OUTER", "After outer missing.\n"),
 };
 
-constexpr ReportItem kStopRows[] = {
-    {.key = "BEFORE STOP", .whenAbsent = {"Before stop missing.\n"}},
-    {.key = "STOP", .whenAbsent = {"Stop row missing.\n", kFatal | kReplace | kStop}},
-    {.key = "AFTER STOP", .whenAbsent = {"After stop missing.\n", kWarn}},
+constexpr Row kStopRows[] = {
+    Notes("BEFORE STOP", "Before stop missing.\n"),
+    Stop("STOP", "Stop row missing.\n"),
+    Warns("AFTER STOP", "After stop missing.\n"),
 };
 
-constexpr ReportItem kStopInGate[] = {
-    {.key = "GATE", .nested = kStopRows},
-    {.key = "AFTER GATE", .whenAbsent = {"After gate missing.\n", kFatal}},
+constexpr Row kStopInGate[] = {
+    When("GATE", kStopRows),
+    Fatal("AFTER GATE", "After gate missing.\n"),
 };
 
 // Two levels deep: the stop must end the walk above its gate's parent too.
-constexpr ReportItem kStopInGateInGate[] = {
-    {.key = "OUTER", .nested = kStopInGate},
-    {.key = "AFTER OUTER", .whenAbsent = {"After outer missing.\n", kWarn}},
+constexpr Row kStopInGateInGate[] = {
+    When("OUTER", kStopInGate),
+    Warns("AFTER OUTER", "After outer missing.\n"),
 };
 
-constexpr ReportItem kStopInGroup[] = {
-    {.probe = Probe::Group, .nested = kStopInGate},
-    {.key = "AFTER GROUP", .whenAbsent = {"After group missing.\n", kWarn}},
+constexpr Row kStopInGroup[] = {
+    Group(kStopInGate),
+    Warns("AFTER GROUP", "After group missing.\n"),
 };
 
-constexpr ReportItem kReplacingRows[] = {
-    {.key = "BEFORE", .whenAbsent = {"Before missing.\n"}},
-    {.key = "REPLACING", .whenAbsent = {"Replacing row missing.\n", kFatal | kReplace}},
-    {.key = "AFTER", .whenAbsent = {"After missing.\n"}},
+constexpr Row kReplacingRows[] = {
+    Notes("BEFORE", "Before missing.\n"),
+    Fatal("REPLACING", "Replacing row missing.\n").Replacing(),
+    Notes("AFTER", "After missing.\n"),
 };
 
-constexpr ReportItem kAlternateKey[] = {
-    {.key = "PRIMARY", .alternateKey = "SECONDARY", .whenAbsent = {"Neither key present.\n", kFatal | kWrongType}},
-    {.key = "NEXT", .whenAbsent = {"Next missing.\n"}},
+constexpr Row kAlternateKey[] = {
+    WrongType("PRIMARY", "SECONDARY", "Neither key present.\n"),
+    Notes("NEXT", "Next missing.\n"),
 };
 
 constexpr const char* kKilogramNeedles[] = {"kg", "KG"};
 
-constexpr ReportItem kUnits[] = {
-    {.probe = Probe::UnitsText,
-     .key = "UNITS",
-     .whenAbsent = {"Units missing.\n", kWarn},
-     .whenNotText = {"Units are not a text.\n"},
-     .needles = kKilogramNeedles,
-     .whenTextHasNeedle = {"Units are in kilograms.\n", kWarn}},
-    {.key = "NEXT", .whenAbsent = {"Next missing.\n"}},
+constexpr Row kUnits[] = {
+    UnitsText("UNITS", Warning("Units missing.\n"), Note("Units are not a text.\n"), kKilogramNeedles,
+              Warning("Units are in kilograms.\n")),
+    Notes("NEXT", "Next missing.\n"),
 };
 
-constexpr ReportItem kPair[] = {
-    {.probe = Probe::KeyPair,
-     .key = "LEFT",
-     .alternateKey = "RIGHT",
-     .whenPair = {{"Neither side.\n"},
-                  {"Right side only.\n", kWarn},
-                  {"Left side only.\n", kFatal},
-                  {"Both sides.\n", kFatal | kWarn}}},
+constexpr Row kPair[] = {
+    KeyPair("LEFT", "RIGHT", Note("Neither side.\n"), Warning("Right side only.\n"), Failure("Left side only.\n"),
+            Warning("Both sides.\n")),
 };
 
-constexpr ReportItem kGroupedRows[] = {
-    {.key = "GROUPED FIRST", .whenAbsent = {"Grouped first missing.\n", kFatal}},
-    {.key = "GROUPED SECOND", .whenAbsent = {"Grouped second missing.\n"}},
+constexpr Row kGroupedRows[] = {
+    Fatal("GROUPED FIRST", "Grouped first missing.\n"),
+    Notes("GROUPED SECOND", "Grouped second missing.\n"),
 };
 
-constexpr ReportItem kGroup[] = {
-    {.key = "BEFORE GROUP", .whenAbsent = {"Before group missing.\n"}},
-    {.probe = Probe::Group, .nested = kGroupedRows},
-    {.key = "AFTER GROUP", .whenAbsent = {"After group missing.\n"}},
+constexpr Row kGroup[] = {
+    Notes("BEFORE GROUP", "Before group missing.\n"),
+    Group(kGroupedRows),
+    Notes("AFTER GROUP", "After group missing.\n"),
 };
 
-constexpr ReportItem kWidth[] = {
-    {.probe = Probe::StreamWidth, .streamLimit = 2, .whenStreamTestFails = {nullptr, kFatal}},
-    {.key = "NEXT", .whenAbsent = {"Next missing.\n"}},
+constexpr Row kWidth[] = {
+    StreamWidth(2),
+    Notes("NEXT", "Next missing.\n"),
 };
 
 struct RowCase {
@@ -184,7 +175,7 @@ std::vector<RowCase> RowCases()
          -3,
          kEarlier + "Hard row missing.\nWarning row missing.\nSilent row missing.\nFatal warning row missing.\n",
          everyKind},
-        {"a text-emptying check starts from nothing", Frame<kOneOfEachKind, true>(),
+        {"a text-emptying check starts from nothing", Frame<kOneOfEachKind, Text::EmptiedFirst>(),
          Present({"WARNS", "SILENT", "FATAL WARNS"}), 1, 0, -3, "Hard row missing.\n", everyKind},
 
         {"gate present walks its rows",
@@ -419,7 +410,7 @@ std::vector<RowCase> RowCases()
         {"pair: both",
          Frame<kPair>(),
          Present({"LEFT", "RIGHT"}),
-         1,
+         0,
          1,
          -3,
          kEarlier + "Both sides.\n",
@@ -513,7 +504,8 @@ TEST_F(CheckFrameTest, EachFailureBeforeTheTableAnswersOneWithoutAMessage)
     for (const bool emptiesText : {false, true}) {
         for (const EarlyExitCase& early : EarlyExitCases()) {
             SCOPED_TRACE(std::string(early.name) + (emptiesText ? ", text-emptying check" : ""));
-            const DirectChecker frame = emptiesText ? Frame<kOneOfEachKind, true>() : Frame<kOneOfEachKind>();
+            const DirectChecker frame =
+                emptiesText ? Frame<kOneOfEachKind, Text::EmptiedFirst>() : Frame<kOneOfEachKind>();
             const CheckerOutcome outcome = RunChecker(frame, early.setup);
             EXPECT_EQ(outcome.result, 1);
             EXPECT_EQ(outcome.warnings, 0);
@@ -531,7 +523,7 @@ TEST_F(CheckFrameTest, ATextEmptyingCheckWithoutTextAsksTheDatabaseNothing)
     CheckerSetup setup;
     setup.document = DocumentWith(kProbeObject, Present({"HARD"}));
     setup.withText = false;
-    const CheckerOutcome outcome = RunChecker(Frame<kOneOfEachKind, true>(), setup);
+    const CheckerOutcome outcome = RunChecker(Frame<kOneOfEachKind, Text::EmptiedFirst>(), setup);
     EXPECT_EQ(outcome.result, 1);
     EXPECT_EQ(outcome.warnings, 0);
     EXPECT_EQ(CallsMatching(outcome.calls, {"CkxODB::", "CkxGenericObject::"}), std::vector<std::string>{});

@@ -55,7 +55,7 @@ else
     fi
     # Read whole first: grep -q leaving early would break the pipe.
     publics=$("$pdbutil" dump --publics "$pdb")
-    modules=$("$pdbutil" dump --modules "$pdb")
+    modules=$("$pdbutil" dump --modules --files "$pdb")
     grep -q '?CheckSimReport@@' <<<"$publics" || fail "$pdb: no symbol for CheckSimReport"
     grep -q 'check_sim_report.cpp' <<<"$modules" || fail "$pdb: no module for entry/check_sim_report.cpp"
 fi

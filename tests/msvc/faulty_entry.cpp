@@ -2,9 +2,9 @@
 // fault sweep alone. Its database lives on the heap and is released on the
 // normal path only, so a host failure leaks it and the objects it holds; and
 // on a failure it still closes the database, a host call after the fault.
-#include "simreportcheck/check_sim_report.h"
-#include "entry/dispatch_table.h"
+#include "checkers/report_checkers.h"
 #include "host/odb.h"
+#include "simreportcheck/check_sim_report.h"
 
 int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType, CkxString* messages,
                    int& warnings, KX_SIMULATOR_TYPE& checkedType)
@@ -21,15 +21,25 @@ int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYP
             opened = database->Open(0);
         }
         int wrongType = 0;
-        const DispatchEntry entry = DispatchFor(static_cast<unsigned int>(simulatorType));
-        if (!entry.known) {
-            ok = 0;
-        } else {
-            if (entry.checker == nullptr) {
-                ok = 1;
-            } else if (ok == 1) {
-                ok = entry.checker(database, messages, &warnings, &wrongType) == 0 ? 1 : 0;
-            }
+        const int type = simulatorType;
+        switch (type) {
+        case kVarnoReport.type:
+            ok = ok == 1 && CheckVarnoReport(database, messages, &warnings) == 0 ? 1 : 0;
+            break;
+        case kDorvikReport.type:
+            ok = ok == 1 && CheckDorvikReport(database, messages, &warnings) == 0 ? 1 : 0;
+            break;
+        case kRundoReport.type:
+            ok = ok == 1 && CheckRundoReport(database, messages, &warnings, &wrongType) == 0 ? 1 : 0;
+            break;
+        case kTesvanReport.type:
+            ok = ok == 1 && CheckTesvanReport(database, messages, &warnings) == 0 ? 1 : 0;
+            break;
+        default:
+            ok = static_cast<unsigned int>(type) < kTypeCount ? 1 : 0;
+            break;
+        }
+        if (static_cast<unsigned int>(type) < kTypeCount) {
             checkedType = simulatorType;
         }
         if (opened != 0) {

@@ -77,7 +77,7 @@ if ! grep -qxE "$library_name" <<<"$linked" || [ "$(grep -c . <<<"$linked")" -ne
     echo "$linked" >&2
     failed=1
 fi
-compile=$(ninja -C "$sdk_build" -t commands | grep -F 'entry/check_sim_report.cpp')
+compile=$(ninja -C "$sdk_build" -t commands | grep -F 'simreportcheck_objects.dir/')
 if ! grep -qE -- ' -O[23s]( |$)' <<<"$compile"; then
     echo "the sdk preset compiles without optimisation:" >&2
     echo "$compile" >&2

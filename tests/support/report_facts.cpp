@@ -1,5 +1,7 @@
 #include "tests/support/report_facts.h"
 
+#include "checkers/report_checkers.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,28 @@ void AddOnce(std::vector<std::string>& list, const std::string& entry)
 }
 
 }  // namespace
+
+const ReportFacts& FactsOf(std::string_view checker)
+{
+    for (const ReportFacts* facts : kAllFacts) {
+        if (checker == facts->checker) {
+            return *facts;
+        }
+    }
+    std::fprintf(stderr, "report_facts: no facts for %.*s\n", static_cast<int>(checker.size()), checker.data());
+    std::abort();
+}
+
+std::vector<CheckedReport> CheckedReports()
+{
+    std::vector<CheckedReport> checked;
+    for (const Report* report : kReports) {
+        if (report->type != kNoType) {
+            checked.push_back({report->type, &FactsOf(report->checker)});
+        }
+    }
+    return checked;
+}
 
 std::string WidthLine(int limit)
 {
@@ -127,8 +151,8 @@ std::vector<std::string> TopRowsAfter(const ReportFacts& report, std::string_vie
 std::vector<std::string> CheckedKeys()
 {
     std::vector<std::string> keys;
-    for (const ReportFacts* report : kCheckedReports) {
-        for (const KeyFact& fact : report->keys) {
+    for (const CheckedReport& checked : CheckedReports()) {
+        for (const KeyFact& fact : checked.facts->keys) {
             if (std::string_view(fact.key) != kStreamsKey) {
                 AddOnce(keys, fact.key);
             }
@@ -143,14 +167,14 @@ std::vector<std::string> CheckedKeys()
 std::vector<std::string> CheckedMessages()
 {
     std::vector<std::string> messages;
-    for (const ReportFacts* report : kCheckedReports) {
-        for (const KeyFact& fact : report->keys) {
+    for (const CheckedReport& checked : CheckedReports()) {
+        for (const KeyFact& fact : checked.facts->keys) {
             if (fact.message != nullptr) {
                 AddOnce(messages, fact.message);
             }
         }
-        if (report->streamLimit != 0) {
-            AddOnce(messages, WidthLine(report->streamLimit));
+        if (checked.facts->streamLimit != 0) {
+            AddOnce(messages, WidthLine(checked.facts->streamLimit));
         }
     }
     return messages;

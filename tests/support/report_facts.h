@@ -47,6 +47,8 @@ struct ValueFact {
 };
 
 struct ReportFacts {
+    // The checker function, which names the report in the library's registry.
+    const char* checker = nullptr;
     const char* word = nullptr;
     const char* objectName = nullptr;
     std::span<const KeyFact> keys;
@@ -201,24 +203,48 @@ inline constexpr ValueFact kDorvikBothProfiles = {
         "profile\n",
     .warns = true};
 
-inline constexpr ReportFacts kVarno = {.word = "varno",
+inline constexpr ReportFacts kVarno = {.checker = "CheckVarnoReport",
+                                       .word = "varno",
                                        .objectName = "__initial_varno_report_check_info__",
                                        .keys = kVarnoKeys,
                                        .streamLimit = 5,
                                        .emptiesText = true};
-inline constexpr ReportFacts kRundo = {
-    .word = "rundo", .objectName = "__initial_rundo_report_check_info__", .keys = kRundoKeys, .streamLimit = 4};
-inline constexpr ReportFacts kPelgo = {
-    .word = "pelgo", .objectName = "__initial_pelgo_report_check_info__", .keys = kPelgoKeys, .streamLimit = 4};
-inline constexpr ReportFacts kTesvan = {
-    .word = "tesvan", .objectName = "__initial_tesvan_report_check_info__", .keys = kTesvanKeys};
+inline constexpr ReportFacts kRundo = {.checker = "CheckRundoReport",
+                                       .word = "rundo",
+                                       .objectName = "__initial_rundo_report_check_info__",
+                                       .keys = kRundoKeys,
+                                       .streamLimit = 4};
+inline constexpr ReportFacts kPelgo = {.checker = "CheckPelgoReport",
+                                       .word = "pelgo",
+                                       .objectName = "__initial_pelgo_report_check_info__",
+                                       .keys = kPelgoKeys,
+                                       .streamLimit = 4};
+inline constexpr ReportFacts kTesvan = {.checker = "CheckTesvanReport",
+                                        .word = "tesvan",
+                                        .objectName = "__initial_tesvan_report_check_info__",
+                                        .keys = kTesvanKeys};
 // The dorvik check stops once the database is ready: it looks nothing up.
-inline constexpr ReportFacts kDorvik = {.word = "dorvik", .objectName = "__initial_dorvik_report_check_info__"};
-inline constexpr ReportFacts kDorvikItems = {
-    .word = "dorvik", .objectName = kDorvik.objectName, .keys = kDorvikItemKeys, .streamLimit = 5};
+inline constexpr ReportFacts kDorvik = {
+    .checker = "CheckDorvikReport", .word = "dorvik", .objectName = "__initial_dorvik_report_check_info__"};
+inline constexpr ReportFacts kDorvikItems = {.checker = "CheckDorvikReportItems",
+                                             .word = "dorvik",
+                                             .objectName = kDorvik.objectName,
+                                             .keys = kDorvikItemKeys,
+                                             .streamLimit = 5};
 
-// The reports that CheckSimReport checks, in the order of their type values.
-inline constexpr const ReportFacts* kCheckedReports[] = {&kVarno, &kDorvik, &kRundo, &kTesvan};
+// The facts of every report.
+inline constexpr const ReportFacts* kAllFacts[] = {&kVarno, &kDorvik, &kRundo, &kTesvan, &kPelgo, &kDorvikItems};
+
+// The facts of the report that the library registers under `checker`; a
+// report without facts is a mistake in the tests and ends the program.
+const ReportFacts& FactsOf(std::string_view checker);
+// The facts of the reports that CheckSimReport checks (those the library's
+// registry gives a type), with their types, in the order of the types.
+struct CheckedReport {
+    int type;
+    const ReportFacts* facts;
+};
+std::vector<CheckedReport> CheckedReports();
 
 // "Width of stream report section greater than 5 streams.\n" for 5.
 std::string WidthLine(int limit);

@@ -2,9 +2,8 @@
 
 #include "tools/catalogue/stream_width_sample.h"
 
-#include "checkers/report_item.h"
-#include "entry/dispatch_table.h"
-#include "tools/simulator_words.h"
+#include "checkers/report_checkers.h"
+#include "checkers/report_rows.h"
 
 #include <algorithm>
 #include <iterator>
@@ -13,27 +12,6 @@
 #include <vector>
 
 namespace {
-
-// A checker that a simulator type reaches is headed by its type and word,
-// and has examples in the folder of that word; the others by their name.
-struct CatalogueEntry {
-    int type;  // 0: reached by no type
-    const char* name;
-    const char* function;
-    const ReportCheck* check;
-};
-
-const CatalogueEntry kReachable[] = {
-    {1, nullptr, "CheckVarnoReport", &kVarnoReportCheck},
-    {3, nullptr, "CheckDorvikReport", &kDorvikReportCheck},
-    {4, nullptr, "CheckRundoReport", &kRundoReportCheck},
-    {5, nullptr, "CheckTesvanReport", &kTesvanReportCheck},
-};
-
-const CatalogueEntry kUnreachable[] = {
-    {0, "pelgo", "CheckPelgoReport", &kPelgoReportCheck},
-    {0, "dorvik, the complete table", "CheckDorvikReportItems", &kDorvikItemsReportCheck},
-};
 
 std::string Code(std::string_view text)
 {
@@ -52,16 +30,16 @@ std::string Code(std::string_view text)
 
 std::string KindOf(const Finding& finding)
 {
-    if ((finding.effects & kStop) != 0) {
+    if ((finding.effects & kStops) != 0) {
         return "stop";
     }
     std::string kind;
     if ((finding.effects & kFatal) != 0) {
-        kind = (finding.effects & kWarn) != 0 ? "hard, also warns" : "hard";
+        kind = (finding.effects & kWarns) != 0 ? "hard, also warns" : "hard";
     } else {
-        kind = (finding.effects & kWarn) != 0 ? "soft, warns" : "soft, silent";
+        kind = (finding.effects & kWarns) != 0 ? "soft, warns" : "soft, silent";
     }
-    if ((finding.effects & kReplace) != 0) {
+    if ((finding.effects & kReplaces) != 0) {
         kind += ", replacing";
     }
     if ((finding.effects & kWrongType) != 0) {
@@ -72,7 +50,7 @@ std::string KindOf(const Finding& finding)
 
 bool WritesNothing(const Finding& finding)
 {
-    return finding.message == nullptr && finding.effects == kNoEffect;
+    return finding.message == nullptr && finding.effects == 0;
 }
 
 // A finding as one phrase: its kind and its message.
@@ -128,7 +106,7 @@ std::string Joined(const std::vector<std::string>& lines)
     return text;
 }
 
-struct Row {
+struct TableRow {
     std::string label;
     std::string key;
     std::string lookedUp;
@@ -136,26 +114,25 @@ struct Row {
     std::string message;
 };
 
-Row Describe(const ReportItem& item)
+TableRow Describe(const Row& item)
 {
-    Row row;
+    TableRow row;
     switch (item.probe) {
     case Probe::Key:
         row.key = Code(item.key);
-        if (item.alternateKey != nullptr) {
-            row.key += ", or failing that " + Code(item.alternateKey);
+        if (item.orKey != nullptr) {
+            row.key += ", or failing that " + Code(item.orKey);
         }
         if (!item.nested.empty()) {
-            row.kind = WritesNothing(item.whenAbsent) ? "gate, silent when absent" : "gate, " + KindOf(item.whenAbsent);
+            row.kind = WritesNothing(item.absent) ? "gate, silent when absent" : "gate, " + KindOf(item.absent);
         } else {
-            row.kind = KindOf(item.whenAbsent);
+            row.kind = KindOf(item.absent);
         }
-        row.message = item.whenAbsent.message != nullptr ? Code(item.whenAbsent.message) : "none";
+        row.message = item.absent.message != nullptr ? Code(item.absent.message) : "none";
         break;
     case Probe::StreamWidth:
         row.key = Code("STREAMS");
-        row.kind =
-            "stream width, at most " + std::to_string(item.streamLimit) + "; " + KindOf(item.whenStreamTestFails);
+        row.kind = "stream width, at most " + std::to_string(item.streamLimit) + "; hard";
         row.message = Joined(StreamWidthCases(item.streamLimit));
         break;
     case Probe::UnitsText: {
@@ -164,24 +141,24 @@ Row Describe(const ReportItem& item)
             needles += (i == 0 ? "" : i + 1 == item.needles.size() ? " or " : ", ") + Code(item.needles[i]);
         }
         row.key = Code(item.key);
-        row.kind = KindOf(item.whenAbsent);
+        row.kind = KindOf(item.absent);
         row.message = Joined({
-            "absent: " + Code(item.whenAbsent.message),
-            "present, not a text: " + Outcome(item.whenNotText),
-            "a text holding " + needles + ": " + Outcome(item.whenTextHasNeedle),
+            "absent: " + Code(item.absent.message),
+            "present, not a text: " + Outcome(item.notText),
+            "a text holding " + needles + ": " + Outcome(item.hasNeedle),
             "any other text: nothing",
         });
         break;
     }
     case Probe::KeyPair: {
-        // whenPair is indexed by 2 * first present + second present.
-        const std::string cases[4] = {"neither", "only " + Code(item.alternateKey), "only " + Code(item.key), "both"};
+        // pair is indexed by 2 * first present + second present.
+        const std::string cases[4] = {"neither", "only " + Code(item.orKey), "only " + Code(item.key), "both"};
         std::vector<std::string> lines;
         lines.reserve(4);
         for (int i = 0; i < 4; ++i) {
-            lines.push_back(cases[i] + ": " + Outcome(item.whenPair[i]));
+            lines.push_back(cases[i] + ": " + Outcome(item.pair[i]));
         }
-        row.key = Code(item.key) + " and " + Code(item.alternateKey);
+        row.key = Code(item.key) + " and " + Code(item.orKey);
         row.kind = "pair, both looked up";
         row.message = Joined(lines);
         break;
@@ -202,15 +179,15 @@ std::string LevelMark(int depth, int position)
 }
 
 // A group is no row of its own: its rows are numbered on at its level.
-void AddRows(std::span<const ReportItem> items, const std::string& parent, int depth, int& position,
-             std::vector<Row>& rows)
+void AddRows(std::span<const Row> items, const std::string& parent, int depth, int& position,
+             std::vector<TableRow>& rows)
 {
-    for (const ReportItem& item : items) {
+    for (const Row& item : items) {
         if (item.probe == Probe::Group) {
             AddRows(item.nested, parent, depth, position, rows);
             continue;
         }
-        Row row = Describe(item);
+        TableRow row = Describe(item);
         row.label = parent + LevelMark(depth, ++position);
         row.lookedUp = parent.empty() ? "always" : "when " + parent + " is present";
         rows.push_back(row);
@@ -220,9 +197,9 @@ void AddRows(std::span<const ReportItem> items, const std::string& parent, int d
 }
 
 // The stream-width limit, or 0 when the table has no stream-width row.
-int StreamLimit(std::span<const ReportItem> items)
+int StreamLimit(std::span<const Row> items)
 {
-    for (const ReportItem& item : items) {
+    for (const Row& item : items) {
         if (item.probe == Probe::StreamWidth) {
             return item.streamLimit;
         }
@@ -233,62 +210,103 @@ int StreamLimit(std::span<const ReportItem> items)
     return 0;
 }
 
-std::string Section(const CatalogueEntry& entry, const char* level)
+// Whether some finding of the rows raises the warning flag.
+bool AnyWarns(std::span<const Row> items)
 {
-    const ReportCheck& check = *entry.check;
-    const std::string word(simulator_words::WordOfType(entry.type));
-    const std::string heading =
-        entry.type != 0 ? "Type " + std::to_string(entry.type) + ": " + word : std::string(entry.name);
-    std::string text = std::string(level) + " " + heading + "\n\n";
-    text += "Checker: `" + std::string(entry.function) + "`.";
-    if (entry.type != 0) {
-        text += " Examples: `examples/" + word + "/`.";
+    for (const Row& item : items) {
+        for (const Finding& finding :
+             {item.absent, item.notText, item.hasNeedle, item.pair[0], item.pair[1], item.pair[2], item.pair[3]}) {
+            if ((finding.effects & kWarns) != 0) {
+                return true;
+            }
+        }
+        if (AnyWarns(item.nested)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Reached(const Report& report)
+{
+    return report.type != kNoType;
+}
+
+// A report no type reaches is headed by its word, or, beside a reached
+// report of the same word, as that word's complete table.
+std::string Heading(const Report& report)
+{
+    const std::string word = report.word;
+    if (Reached(report)) {
+        return "Type " + std::to_string(report.type) + ": " + word;
+    }
+    for (const Report* other : kReports) {
+        if (Reached(*other) && word == other->word) {
+            return word + ", the complete table";
+        }
+    }
+    return word;
+}
+
+std::string Section(const Report& report, const char* level)
+{
+    std::string text = std::string(level) + " " + Heading(report) + "\n\n";
+    text += "Checker: `" + std::string(report.checker) + "`.";
+    if (Reached(report)) {
+        text += " Examples: `examples/" + std::string(report.word) + "/`.";
     }
     text += "\n\n";
-    if (check.stopsWhenReady) {
+    if (report.rows.empty()) {
         return text +
                "Reads no check-info object. Passes whenever the database is ready and a text object is\n"
                "given, and fails with no message otherwise; the text is never touched and the\n"
                "warning flag is set to 0.\n\n";
     }
-    text += "- Check-info object: " + Code(check.objectName) +
+    text += "- Check-info object: " + Code(report.objectName.Text()) +
             ". Without it (or when the database\n"
             "  is not ready, or the object's copy is not valid) the report fails with no message.\n";
-    text += check.emptiesText ? "- The text is emptied before anything else: it holds only this check's lines.\n"
-                              : "- Lines are appended after whatever the text held, unless a row replaces it.\n";
-    const int limit = StreamLimit(check.items);
+    text += report.emptiesText ? "- The text is emptied before anything else: it holds only this check's lines.\n"
+                               : "- Lines are appended after whatever the text held, unless a row replaces it.\n";
+    const int limit = StreamLimit(report.rows);
     text += limit != 0 ? "- Stream-width limit: " + std::to_string(limit) + " streams.\n"
                        : "- No stream-width test: `STREAMS` is not read.\n";
-    text += (EffectsIn(check.items) & kWarn) != 0 ? "- Raises the warning flag where the kind says *warns*.\n"
-                                                  : "- Never raises the warning flag.\n";
+    text += AnyWarns(report.rows) ? "- Raises the warning flag where the kind says *warns*.\n"
+                                  : "- Never raises the warning flag.\n";
     text += "\n| Row | Key | Looked up | Kind | Message |\n|---|---|---|---|---|\n";
-    std::vector<Row> rows;
+    std::vector<TableRow> rows;
     int position = 0;
-    AddRows(check.items, "", 0, position, rows);
-    for (const Row& row : rows) {
+    AddRows(report.rows, "", 0, position, rows);
+    for (const TableRow& row : rows) {
         text +=
             "| " + row.label + " | " + row.key + " | " + row.lookedUp + " | " + row.kind + " | " + row.message + " |\n";
     }
     return text + "\n";
 }
 
-// The types that pass unchecked, as a list.
+// The known types that no report is registered for, as a list.
 std::string UncheckedTypes()
 {
     std::string unchecked;
-    for (unsigned int type = 0; type < kTypeCount; ++type) {
-        if (DispatchFor(type).known && DispatchFor(type).checker == nullptr) {
+    for (int type = 0; type < kTypeCount; ++type) {
+        bool checked = false;
+        for (const Report* report : kReports) {
+            checked = checked || report->type == type;
+        }
+        if (!checked) {
             unchecked += (unchecked.empty() ? "" : ", ") + std::to_string(type);
         }
     }
     return unchecked;
 }
 
-std::string Sections(std::span<const CatalogueEntry> entries, const char* level)
+// The sections of the reports that a type reaches, or of those it does not.
+std::string Sections(bool reached, const char* level)
 {
     std::string text;
-    for (const CatalogueEntry& entry : entries) {
-        text += Section(entry, level);
+    for (const Report* report : kReports) {
+        if (Reached(*report) == reached) {
+            text += Section(*report, level);
+        }
     }
     // The template's line break ends the last section.
     text.pop_back();
@@ -307,8 +325,8 @@ RenderedCatalogue RenderCatalogue(std::string_view templateText)
     const Placeholder placeholders[] = {
         {"{{unchecked types}}", UncheckedTypes()},
         {"{{first unknown type}}", std::to_string(kTypeCount)},
-        {"{{reachable checks}}", Sections(kReachable, "##")},
-        {"{{unreachable checks}}", Sections(kUnreachable, "###")},
+        {"{{reachable checks}}", Sections(true, "##")},
+        {"{{unreachable checks}}", Sections(false, "###")},
     };
     bool used[std::size(placeholders)] = {};
     RenderedCatalogue rendered;
