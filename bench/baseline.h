@@ -2,7 +2,7 @@
 // against. The floor of a case makes the host calls of its check, in the same
 // order, and tests no answer: the least a check can cost with this host. The
 // hand-written check makes the same calls and tests every answer, as code
-// written without tables would: what a check costs at best.
+// written without tables would.
 #ifndef BENCH_BASELINE_H
 #define BENCH_BASELINE_H
 
