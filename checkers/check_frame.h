@@ -6,6 +6,7 @@
 #ifndef CHECKERS_CHECK_FRAME_H
 #define CHECKERS_CHECK_FRAME_H
 
+#include "checkers/report.h"
 #include "checkers/report_checkers.h"
 #include "checkers/report_rows.h"
 
@@ -54,7 +55,10 @@ private:
         if constexpr (index == RowsAt(report.rows, path...).size()) {
             return true;
         } else {
-            return Check<index, path...>() && Rows<index + 1, path...>();
+            if (!Check<index, path...>()) {
+                return false;
+            }
+            return Rows<index + 1, path...>();
         }
     }
 

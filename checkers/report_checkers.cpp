@@ -3,6 +3,7 @@
 #include "checkers/report_checkers.h"
 
 #include "checkers/check_frame.h"
+#include "checkers/reports.h"
 
 #include "host/odb.h"
 #include "host/text.h"

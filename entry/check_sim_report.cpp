@@ -7,6 +7,7 @@
 #include "host/text.h"
 
 #include "checkers/report_checkers.h"
+#include "checkers/reports.h"
 #include "simreportcheck/check_sim_report.h"
 
 int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType, CkxString* messages,

@@ -27,7 +27,7 @@ fi
 if [ $# -gt 0 ]; then
     files=("$@")
 else
-    mapfile -t files < <(ls entry/*.cpp entry/*.h include/simreportcheck/*.h checkers/*.cpp checkers/*.h)
+    mapfile -t files < <(ls entry/*.cpp include/simreportcheck/*.h checkers/*.cpp checkers/*.h)
 fi
 
 work=build/mutate

@@ -5,7 +5,7 @@
 #ifndef TOOLS_SIMULATOR_WORDS_H
 #define TOOLS_SIMULATOR_WORDS_H
 
-#include "checkers/report_checkers.h"
+#include "checkers/reports.h"
 
 #include <array>
 #include <cstddef>

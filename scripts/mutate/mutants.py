@@ -7,9 +7,11 @@
 A mutant is the whole file with one fault in it. The faults are found by
 reading tokens, not row text, so that a table written differently still gets
 its mutants: relational operators, constants, true/false, negated
-conditions, deleted statements, `=`/`+=` on texts, `||`/`&&`, effect flags
-dropped from or added to a table row, one character of a string literal, a
-message's line feed, two adjacent rows, and a link to another table.
+conditions, deleted statements, `=`/`+=` on texts, `||`/`&&`, a table row
+made by another of the rows' constructors (Fatal for Warns, say), a row's
+Replacing() dropped or added, one character of a string literal, a
+message's line feed, two adjacent rows, and a row's link to its nested
+rows dropped.
 """
 
 import difflib
@@ -199,30 +201,21 @@ def changed_character(literal):
     return '"' + content[:at] + new + content[at + 1 :] + '"'
 
 
-def effect_names(root):
-    """The enumerators of `enum Effect`: the zero one, and the flags."""
-    header = os.path.join(root, "checkers", "report_item.h")
-    if not os.path.exists(header):
-        return None, []
-    tokens = tokenize(open(header, encoding="utf-8").read())
-    for i, token in enumerate(tokens):
-        if token.text == "Effect" and tokens[i - 1].text in ("enum", "class"):
-            j = i
-            while tokens[j].text != "{":
-                j += 1
-            close = matching(tokens, j)
-            zero, flags = None, []
-            k = j + 1
-            while k < close:
-                if tokens[k].kind == "ident" and tokens[k - 1].text in ("{", ","):
-                    value = tokens[k + 2].text if tokens[k + 1].text == "=" else None
-                    if value == "0":
-                        zero = tokens[k].text
-                    else:
-                        flags.append(tokens[k].text)
-                k += 1
-            return zero, flags
-    return None, []
+# Rows' constructors (checkers/report_rows.h) that take the same arguments,
+# and findings' constructors likewise: a row made by another means another
+# kind of row.
+ROW_SWAPS = {
+    "Fatal": ["Warns", "Notes"],
+    "Warns": ["Fatal", "Notes"],
+    "Notes": ["Fatal", "Warns"],
+    "FatalAndWarns": ["Fatal", "Warns"],
+    "Stop": ["Fatal"],
+    "Failure": ["Warning", "Note"],
+    "Warning": ["Failure", "Note"],
+    "Note": ["Failure", "Warning"],
+}
+# The rows that may replace the text, and take nested rows third.
+KEY_ROWS = {"Fatal", "Warns", "Notes"}
 
 
 def top_level_elements(tokens, open_index):
@@ -288,7 +281,7 @@ def is_declaration(tokens, first, last):
     return False
 
 
-def mutants_of(path, root, zero_effect, flags):
+def mutants_of(path, root):
     source = open(os.path.join(root, path), encoding="utf-8").read()
     tokens = tokenize(source)
     classify(tokens)
@@ -350,7 +343,6 @@ def mutants_of(path, root, zero_effect, flags):
                 add(tokens[j].start, tokens[j].end, new, f"text `{tokens[j].text}` -> `{new}`", tokens[j].line)
 
     # Tables: braces outside code.
-    flag_set = set(flags)
     for i, token in enumerate(tokens):
         if token.text != "{" or token.after != "init":
             continue
@@ -364,37 +356,27 @@ def mutants_of(path, root, zero_effect, flags):
                     start, end = tokens[a_first].start, tokens[b_last].end
                     between = source[tokens[a_last].end : tokens[b_first].start]
                     add(start, end, b + between + a, "adjacent rows swapped", tokens[a_first].line)
-        for first, last in elements:
-            # A link to another table dropped.
-            if tokens[first].text == "." and last - first == 3 and tokens[first + 3].text in arrays:
-                start = tokens[first].start
-                end = tokens[last].end
-                comma = source.rfind(",", 0, start)
-                add(comma, end, "", f"link `{span_text(first, last)}` dropped", tokens[first].line)
-        # Effect flags of a finding: {message, flags} or {message}.
-        if not flags or len(elements) not in (1, 2):
+
+    # Rows in tables: braces outside code, where the constructors are called.
+    for i, token in enumerate(tokens):
+        if token.context != "init" or token.kind != "ident" or i + 1 >= len(tokens) or tokens[i + 1].text != "(":
             continue
-        head = tokens[elements[0][0]]
-        if head.kind != "string" and head.text != "nullptr" or elements[0][0] != elements[0][1]:
+        if tokens[i - 1].text == ".":
             continue
-        if len(elements) == 1:
-            for flag in flags:
-                end = tokens[elements[0][1]].end
-                add(end, end, f", {flag}", f"effect {flag} added", head.line)
+        for other in ROW_SWAPS.get(token.text, []):
+            add(token.start, token.end, other, f"row `{token.text}` -> `{other}`", token.line)
+        if token.text not in KEY_ROWS:
             continue
-        first, last = elements[1]
-        atoms = [j for j in range(first, last + 1) if tokens[j].text in flag_set]
-        separators = [j for j in range(first, last + 1) if tokens[j].text == "|"]
-        if not atoms or len(atoms) != len(separators) + 1 or (last - first + 1) != len(atoms) + len(separators):
-            continue
-        present = [tokens[j].text for j in atoms]
-        for n, j in enumerate(atoms):
-            rest = [p for p in present if p != tokens[j].text]
-            replacement = " | ".join(rest) if rest else (zero_effect or "0")
-            add(tokens[first].start, tokens[last].end, replacement, f"effect {tokens[j].text} dropped", tokens[j].line)
-        for flag in flags:
-            if flag not in present:
-                add(tokens[last].end, tokens[last].end, f" | {flag}", f"effect {flag} added", tokens[last].line)
+        close = matching(tokens, i + 1)
+        arguments = top_level_elements(tokens, i + 1)
+        if len(arguments) == 3 and tokens[arguments[2][1]].text in arrays:
+            comma = source.rfind(",", 0, tokens[arguments[2][0]].start)
+            add(comma, tokens[arguments[2][1]].end, "", f"link `{span_text(*arguments[2])}` dropped", token.line)
+        replaced = close + 3 < len(tokens) and tokens[close + 1].text == "." and tokens[close + 2].text == "Replacing"
+        if replaced:
+            add(tokens[close + 1].start, tokens[close + 4].end, "", "`.Replacing()` dropped", token.line)
+        else:
+            add(tokens[close].end, tokens[close].end, ".Replacing()", "`.Replacing()` added", token.line)
 
     unique = []
     seen = {source}
@@ -407,11 +389,10 @@ def mutants_of(path, root, zero_effect, flags):
 
 def generate(out, root, paths):
     os.makedirs(out, exist_ok=True)
-    zero_effect, flags = effect_names(root)
     with open(os.path.join(out, "list.tsv"), "w", encoding="utf-8") as listing:
         number = 0
         for path in paths:
-            for mutant in mutants_of(path, root, zero_effect, flags):
+            for mutant in mutants_of(path, root):
                 number += 1
                 name = f"m{number:04d}"
                 with open(os.path.join(out, name + ".src"), "w", encoding="utf-8") as copy:

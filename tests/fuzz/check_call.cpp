@@ -1,10 +1,12 @@
 #include "tests/fuzz/check_call.h"
 
+#include "tests/support/report_facts.h"
+
 #include "tests/fuzz/report_messages.h"
 #include "tests/fuzz/violation.h"
 
-#include "simreportcheck/check_sim_report.h"
 #include "host/text.h"
+#include "simreportcheck/check_sim_report.h"
 #include "standin/database.h"
 #include "standin/instrument.h"
 
@@ -21,7 +23,12 @@ constexpr auto kTypeSeed = static_cast<KX_SIMULATOR_TYPE>(12345);
 
 bool IsChecked(int type)
 {
-    return type == 1 || type == 3 || type == 4 || type == 5;
+    for (const reportfacts::CheckedReport& checked : reportfacts::CheckedReports()) {
+        if (checked.type == type) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // True when `text` is whole report lines and nothing else; with

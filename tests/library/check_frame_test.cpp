@@ -514,6 +514,12 @@ TEST_F(CheckFrameTest, EachFailureBeforeTheTableAnswersOneWithoutAMessage)
             if (early.setup.withText) {
                 EXPECT_EQ(outcome.text, emptiesText ? "" : early.setup.text);
             }
+            // Emptied first: before the database is asked whether it is ready.
+            const std::vector<std::string> calls = CallsMatching(outcome.calls, {"CkxString::", "CkxODB::"});
+            if (emptiesText && early.setup.withText) {
+                ASSERT_FALSE(calls.empty());
+                EXPECT_EQ(calls.front(), "CkxString::Empty()");
+            }
         }
     }
 }

@@ -108,7 +108,7 @@ std::vector<std::string> LookupsAndWrites(const reportfacts::ReportFacts& report
 {
     const std::string lastTried = absent.orKey != nullptr ? absent.orKey : absent.key;
     std::vector<std::string> calls;
-    for (const std::string& key : reportfacts::LookupsWithout(report, absent.key)) {
+    for (const std::string& key : reportfacts::LookupsWhenAbsent(report, {absent.key})) {
         const bool found = info.count(key) != 0;
         calls.push_back("CkxGenericObject::GetValue(" + TraceText(key) + ", <CkxSlot>) -> " + (found ? "1" : "0"));
         if (key == lastTried && absent.message != nullptr) {

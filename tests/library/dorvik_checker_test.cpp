@@ -60,7 +60,7 @@ TEST_F(DorvikCheckerTest, AcceptsAnyReadyDatabaseWithATextAndTouchesNothing)
 
 using reportfacts::kDorvikItems;
 
-const std::vector<std::string> kEveryItemLookup = reportfacts::Lookups(kDorvikItems);
+const std::vector<std::string> kEveryItemLookup = reportfacts::LookupsWhenAbsent(kDorvikItems);
 const std::vector<std::string> kMolarNeedles(std::begin(reportfacts::kDorvikMolarNeedles),
                                              std::end(reportfacts::kDorvikMolarNeedles));
 
@@ -85,7 +85,8 @@ std::vector<ItemsCase> ItemsCases()
 {
     const std::string molar = reportfacts::kDorvikMolarUnits.message;
     const std::string unitsError = reportfacts::kDorvikUnitsNotText.message;
-    const std::vector<std::string> beforeDistillation = reportfacts::LookupsWithout(kDorvikItems, "DISTIL PRESENT");
+    const std::vector<std::string> beforeDistillation =
+        reportfacts::LookupsWhenAbsent(kDorvikItems, {"DISTIL PRESENT"});
     return {
         {"every key present, mass units", {}, {}, 0, 0, kEarlier},
         {"overall section absent replaces the text",
@@ -197,18 +198,6 @@ TEST_F(DorvikCheckerTest, TheCompleteTableReadsUnitsAndProfiles)
 TEST_F(DorvikCheckerTest, EachKeyOfTheCompleteTableAbsentAloneHasTheEffectsOfItsRow)
 {
     ExpectEachKeyAbsentAlone(DorvikItems(), kDorvikItems);
-}
-
-TEST_F(DorvikCheckerTest, TheCompleteTableRunsTheWholeFrame)
-{
-    CheckerSetup setup;
-    setup.document = DocumentWith(kDorvikObject, CompleteDorvikInfo());
-    setup.document.invalidObjects = {kDorvikObject};
-    const CheckerOutcome outcome = RunChecker(DorvikItems(), setup);
-    EXPECT_EQ(outcome.result, 1);
-    EXPECT_EQ(outcome.warnings, 0);
-    EXPECT_EQ(outcome.text, setup.text);
-    EXPECT_TRUE(LookedUpKeys(outcome.calls).empty());
 }
 
 }  // namespace

@@ -15,33 +15,10 @@ namespace {
 
 using reportfacts::kRundo;
 
-// The rows after the version row, the same for both checkers.
-const std::vector<std::string> kBuildLookups = [] {
-    std::vector<std::string> keys = reportfacts::Lookups(kRundo);
-    keys.erase(keys.begin());
-    return keys;
-}();
-
 // The lines of the keys, in the order given.
 std::string Lines(const std::vector<std::string>& keys)
 {
     return reportfacts::LinesOf(kRundo, keys);
-}
-
-// The rows nested under the keys.
-std::vector<std::string> NestedUnder(const std::vector<std::string>& keys)
-{
-    return reportfacts::NestedUnder(kRundo, keys);
-}
-
-std::vector<std::string> Lookups(std::vector<std::string> version, const std::vector<std::string>& skipped = {})
-{
-    for (const std::string& key : kBuildLookups) {
-        if (std::find(skipped.begin(), skipped.end(), key) == skipped.end()) {
-            version.push_back(key);
-        }
-    }
-    return version;
 }
 
 const std::string kEarlier = "Line from before the check.\n";
@@ -54,88 +31,48 @@ struct RundoCase {
     int result;
     int wrongType;
     std::string appended;
-    std::vector<std::string> skipped = {};
 };
 
 // Cases on the rows after the version row, run against both checkers.
 std::vector<RundoCase> BuildCases()
 {
-    const std::vector<std::string> groups = reportfacts::TopRowsAfter(kRundo, "RUNDO BUILD NUMBER");
+    const std::vector<std::string> liquid = {"LIGHT LIQUID VISCOSITY", "LIGHT LIQUID SURFACE TENSION"};
+    const std::vector<std::string> groups = {"SPECIFICATION CHECK", "STREAMS",           "FEED CHECK", "VAPOR CHECK",
+                                             "LIGHT LIQUID CHECK",  "HEAVY LIQUID CHECK"};
+    // clang-format off
     return {
-        {"every key, four streams", {}, 4, 0, 0, 0, ""},
-        {"a wrongType already set is not reset", {}, 4, 1, 0, 1, ""},
-        {"equipment absent, everything after still checked",
-         {"SPECIFICATION CHECK"},
-         4,
-         0,
-         1,
-         0,
-         Lines({"SPECIFICATION CHECK"})},
-        {"component mass fractions absent: silent",
-         {"COMPONENT MASS FRAC"},
-         4,
-         0,
-         0,
-         0,
-         Lines({"COMPONENT MASS FRAC"})},
-        {"vapor viscosity absent: silent", {"VAPOR VISCOSITY"}, 4, 0, 0, 0, Lines({"VAPOR VISCOSITY"})},
-        {"feed check absent skips its row",
-         {"FEED CHECK"},
-         4,
-         0,
-         1,
-         0,
-         Lines({"FEED CHECK"}),
-         NestedUnder({"FEED CHECK"})},
-        {"vapor check absent skips its row",
-         {"VAPOR CHECK"},
-         4,
-         0,
-         1,
-         0,
-         Lines({"VAPOR CHECK"}),
-         NestedUnder({"VAPOR CHECK"})},
-        {"light liquid rows absent",
-         {"LIGHT LIQUID VISCOSITY", "LIGHT LIQUID SURFACE TENSION"},
-         4,
-         0,
-         1,
-         0,
-         Lines({"LIGHT LIQUID VISCOSITY", "LIGHT LIQUID SURFACE TENSION"})},
-        {"heavy liquid check absent skips its rows",
-         {"HEAVY LIQUID CHECK"},
-         4,
-         0,
-         1,
-         0,
-         Lines({"HEAVY LIQUID CHECK"}),
-         NestedUnder({"HEAVY LIQUID CHECK"})},
-        {"heavy liquid surface tension absent",
-         {"HEAVY LIQUID SURFACE TENSION"},
-         4,
-         0,
-         1,
-         0,
-         Lines({"HEAVY LIQUID SURFACE TENSION"})},
-        {"five streams", {}, 5, 0, 1, 0, reportfacts::WidthLine(4)},
-        {"no streams", {"STREAMS"}, 4, 0, 1, 0, Lines({"STREAMS"})},
-        {"every group absent, lines in table order", groups, 4, 0, 1, 0, Lines(groups), NestedUnder(groups)},
+        {"every key, four streams",                          {},                               4, 0, 0, 0, ""},
+        {"a wrongType already set is not reset",             {},                               4, 1, 0, 1, ""},
+        {"equipment absent, everything after still checked", {"SPECIFICATION CHECK"},          4, 0, 1, 0, Lines({"SPECIFICATION CHECK"})},
+        {"component mass fractions absent: silent",          {"COMPONENT MASS FRAC"},          4, 0, 0, 0, Lines({"COMPONENT MASS FRAC"})},
+        {"vapor viscosity absent: silent",                   {"VAPOR VISCOSITY"},              4, 0, 0, 0, Lines({"VAPOR VISCOSITY"})},
+        {"feed check absent skips its row",                  {"FEED CHECK"},                   4, 0, 1, 0, Lines({"FEED CHECK"})},
+        {"vapor check absent skips its row",                 {"VAPOR CHECK"},                  4, 0, 1, 0, Lines({"VAPOR CHECK"})},
+        {"light liquid rows absent",                         liquid,                           4, 0, 1, 0, Lines(liquid)},
+        {"heavy liquid check absent skips its rows",         {"HEAVY LIQUID CHECK"},           4, 0, 1, 0, Lines({"HEAVY LIQUID CHECK"})},
+        {"heavy liquid surface tension absent",              {"HEAVY LIQUID SURFACE TENSION"}, 4, 0, 1, 0, Lines({"HEAVY LIQUID SURFACE TENSION"})},
+        {"five streams",                                     {},                               5, 0, 1, 0, reportfacts::WidthLine(4)},
+        {"no streams",                                       {"STREAMS"},                      4, 0, 1, 0, Lines({"STREAMS"})},
+        {"every group absent, lines in table order",         groups,                           4, 0, 1, 0, Lines(groups)},
     };
+    // clang-format on
 }
 
 struct Twin {
     const char* name;
     DirectChecker checker;
+    const reportfacts::ReportFacts* facts;
     std::string object;
     standin::CheckInfo complete;
-    std::vector<std::string> versionLookups;
+    // The version key a complete object holds.
+    std::string versionKey;
 };
 
 std::vector<Twin> Twins()
 {
     return {
-        {"rundo", Rundo(), kRundoObject, CompleteRundoInfo(), {"RUNDO BUILD NUMBER"}},
-        {"pelgo", Pelgo(), kPelgoObject, CompletePelgoInfo(), {"PELGO VERSION"}},
+        {"rundo", Rundo(), &kRundo, kRundoObject, CompleteRundoInfo(), "RUNDO BUILD NUMBER"},
+        {"pelgo", Pelgo(), &reportfacts::kPelgo, kPelgoObject, CompletePelgoInfo(), "PELGO VERSION"},
     };
 }
 
@@ -167,7 +104,7 @@ TEST_F(RundoCheckerTest, ReportsEveryShortcomingAfterTheEarlierTextAndNeverWarns
             EXPECT_EQ(outcome.warnings, 0);
             EXPECT_EQ(outcome.wrongType, rundo.wrongType);
             EXPECT_EQ(outcome.text, kEarlier + rundo.appended);
-            EXPECT_EQ(LookedUpKeys(outcome.calls), Lookups(twin.versionLookups, rundo.skipped));
+            EXPECT_EQ(LookedUpKeys(outcome.calls), reportfacts::LookupsWhenAbsent(*twin.facts, rundo.absent));
         }
     }
 }
@@ -188,51 +125,29 @@ TEST_F(RundoCheckerTest, VersionRowFailsOnlyWithoutItsOwnVersionKeys)
         int result;
         int wrongType;
         std::string appended;
-        std::vector<std::string> versionLookups;
         bool withWrongType = true;
     };
     const std::vector<Twin> twins = Twins();
     const Twin* rundo = &twins[0];
     const Twin* pelgo = &twins[1];
+    const std::string wrong = reportfacts::kWrongSimulator;
+    // clang-format off
     const std::vector<VersionCase> cases = {
-        {"rundo: build number", rundo, {"RUNDO BUILD NUMBER"}, 0, 0, "", {"RUNDO BUILD NUMBER"}},
-        {"rundo: build number and version",
-         rundo,
-         {"RUNDO BUILD NUMBER", "RUNDO VERSION"},
-         0,
-         0,
-         "",
-         {"RUNDO BUILD NUMBER"}},
-        {"rundo: version only", rundo, {"RUNDO VERSION"}, 0, 0, "", {"RUNDO BUILD NUMBER", "RUNDO VERSION"}},
-        {"rundo: neither", rundo, {}, 1, 1, reportfacts::kWrongSimulator, {"RUNDO BUILD NUMBER", "RUNDO VERSION"}},
+        {"rundo: build number",                rundo, {"RUNDO BUILD NUMBER"},                  0, 0, ""},
+        {"rundo: build number and version",    rundo, {"RUNDO BUILD NUMBER", "RUNDO VERSION"}, 0, 0, ""},
+        {"rundo: version only",                rundo, {"RUNDO VERSION"},                       0, 0, ""},
+        {"rundo: neither",                     rundo, {},                                      1, 1, wrong},
         {"rundo: neither, and no wrongType flag: still reported and fatal",
-         rundo,
-         {},
-         1,
-         0,
-         reportfacts::kWrongSimulator,
-         {"RUNDO BUILD NUMBER", "RUNDO VERSION"},
-         false},
-        {"rundo: only the pelgo key",
-         rundo,
-         {"PELGO VERSION"},
-         1,
-         1,
-         reportfacts::kWrongSimulator,
-         {"RUNDO BUILD NUMBER", "RUNDO VERSION"}},
-        {"pelgo: its version", pelgo, {"PELGO VERSION"}, 0, 0, "", {"PELGO VERSION"}},
-        {"pelgo: neither", pelgo, {}, 1, 1, reportfacts::kWrongSimulator, {"PELGO VERSION"}},
-        {"pelgo: only the rundo keys",
-         pelgo,
-         {"RUNDO BUILD NUMBER", "RUNDO VERSION"},
-         1,
-         1,
-         reportfacts::kWrongSimulator,
-         {"PELGO VERSION"}},
+                                               rundo, {},                                      1, 0, wrong, false},
+        {"rundo: only the pelgo key",          rundo, {"PELGO VERSION"},                       1, 1, wrong},
+        {"pelgo: its version",                 pelgo, {"PELGO VERSION"},                       0, 0, ""},
+        {"pelgo: neither",                     pelgo, {},                                      1, 1, wrong},
+        {"pelgo: only the rundo keys",         pelgo, {"RUNDO BUILD NUMBER", "RUNDO VERSION"}, 1, 1, wrong},
     };
+    // clang-format on
     for (const VersionCase& version : cases) {
         SCOPED_TRACE(version.name);
-        standin::CheckInfo info = Without(version.twin->complete, version.twin->versionLookups);
+        standin::CheckInfo info = Without(version.twin->complete, {version.twin->versionKey});
         for (const std::string& key : version.versionKeys) {
             info[key] = Value::OfText("1.0");
         }
@@ -241,7 +156,12 @@ TEST_F(RundoCheckerTest, VersionRowFailsOnlyWithoutItsOwnVersionKeys)
         EXPECT_EQ(outcome.warnings, 0);
         EXPECT_EQ(outcome.wrongType, version.wrongType);
         EXPECT_EQ(outcome.text, kEarlier + version.appended);
-        EXPECT_EQ(LookedUpKeys(outcome.calls), Lookups(version.versionLookups));
+        const bool versionAbsent = std::find(version.versionKeys.begin(), version.versionKeys.end(),
+                                             version.twin->versionKey) == version.versionKeys.end();
+        EXPECT_EQ(LookedUpKeys(outcome.calls),
+                  reportfacts::LookupsWhenAbsent(*version.twin->facts, versionAbsent
+                                                                           ? std::vector{version.twin->versionKey}
+                                                                           : std::vector<std::string>{}));
     }
 }
 
@@ -261,20 +181,6 @@ TEST_F(RundoCheckerTest, TheTwoVersionKeysShareOneClear)
     };
     ASSERT_GE(slotCalls.size(), expectedStart.size());
     EXPECT_EQ(std::vector<std::string>(slotCalls.begin(), slotCalls.begin() + 5), expectedStart);
-}
-
-TEST_F(RundoCheckerTest, FailuresBeforeTheTableLeaveTextAndWrongTypeAlone)
-{
-    for (const Twin& twin : Twins()) {
-        SCOPED_TRACE(twin.name);
-        CheckerSetup setup;
-        setup.document = DocumentWith("__initial_other_report_check_info__", {});
-        const CheckerOutcome outcome = RunChecker(twin.checker, setup);
-        EXPECT_EQ(outcome.result, 1);
-        EXPECT_EQ(outcome.warnings, 0);
-        EXPECT_EQ(outcome.wrongType, setup.wrongType);
-        EXPECT_EQ(outcome.text, setup.text);
-    }
 }
 
 }  // namespace

@@ -12,8 +12,6 @@ namespace librarytest {
 namespace {
 
 const std::string kEarlier = "Line from before the check.\n";
-const std::vector<std::string> kEveryLookup = reportfacts::Lookups(reportfacts::kTesvan);
-
 // The lines of the keys, in the order given.
 std::string Lines(const std::vector<std::string>& keys)
 {
@@ -26,27 +24,25 @@ struct TesvanCase {
     int result;
     int warnings;
     std::string text;
-    std::vector<std::string> lookups = kEveryLookup;
 };
 
 class TesvanCheckerTest : public StandinTest {};
 
 TEST_F(TesvanCheckerTest, StopsAtAMissingOutputIndexAndOtherwiseAppends)
 {
-    const std::string stopLine = Lines({"OUTPUT INDEX CHECK"});
-    const std::vector<std::string> afterStop = reportfacts::TopRowsAfter(reportfacts::kTesvan, "OUTPUT INDEX CHECK");
+    const std::string stop = Lines({"OUTPUT INDEX CHECK"});
+    const std::vector<std::string> every = reportfacts::LookupsWhenAbsent(reportfacts::kTesvan);
+    const std::vector<std::string> afterStop = {"COMPONENT DATA", "WEIGHT RATES", "STREAM SUMMARY"};
+    // clang-format off
     const std::vector<TesvanCase> cases = {
-        {"every key present", {}, 0, 0, kEarlier},
-        {"output index absent, the rest present", {"OUTPUT INDEX CHECK"}, 1, 0, stopLine, {"OUTPUT INDEX CHECK"}},
-        {"output index absent, the rest absent too", kEveryLookup, 1, 0, stopLine, {"OUTPUT INDEX CHECK"}},
-        {"component data and weight rates absent",
-         {"COMPONENT DATA", "WEIGHT RATES"},
-         0,
-         1,
-         kEarlier + Lines({"COMPONENT DATA", "WEIGHT RATES"})},
-        {"stream summary absent: fatal and a warning", {"STREAM SUMMARY"}, 1, 1, kEarlier + Lines({"STREAM SUMMARY"})},
-        {"everything after the output index absent", afterStop, 1, 1, kEarlier + Lines(afterStop)},
+        {"every key present",                           {},                                 0, 0, kEarlier},
+        {"output index absent, the rest present",       {"OUTPUT INDEX CHECK"},             1, 0, stop},
+        {"output index absent, the rest absent too",    every,                              1, 0, stop},
+        {"component data and weight rates absent",      {"COMPONENT DATA", "WEIGHT RATES"}, 0, 1, kEarlier + Lines({"COMPONENT DATA", "WEIGHT RATES"})},
+        {"stream summary absent: fatal and a warning",  {"STREAM SUMMARY"},                 1, 1, kEarlier + Lines({"STREAM SUMMARY"})},
+        {"everything after the output index absent",    afterStop,                          1, 1, kEarlier + Lines(afterStop)},
     };
+    // clang-format on
     for (const TesvanCase& tesvan : cases) {
         SCOPED_TRACE(tesvan.name);
         standin::CheckInfo info = Without(CompleteTesvanInfo(), tesvan.absent);
@@ -59,31 +55,13 @@ TEST_F(TesvanCheckerTest, StopsAtAMissingOutputIndexAndOtherwiseAppends)
         EXPECT_EQ(outcome.result, tesvan.result);
         EXPECT_EQ(outcome.warnings, tesvan.warnings);
         EXPECT_EQ(outcome.text, tesvan.text);
-        EXPECT_EQ(LookedUpKeys(outcome.calls), tesvan.lookups);
+        EXPECT_EQ(LookedUpKeys(outcome.calls), reportfacts::LookupsWhenAbsent(reportfacts::kTesvan, tesvan.absent));
     }
 }
 
 TEST_F(TesvanCheckerTest, EachKeyAbsentAloneHasTheEffectsOfItsRow)
 {
     ExpectEachKeyAbsentAlone(Tesvan(), reportfacts::kTesvan);
-}
-
-TEST_F(TesvanCheckerTest, FailuresBeforeTheTableLeaveTheTextAlone)
-{
-    for (const bool invalidCopy : {false, true}) {
-        SCOPED_TRACE(invalidCopy ? "copy not valid" : "no object");
-        CheckerSetup setup;
-        setup.document = DocumentWith(kTesvanObject, Present({"COMPONENT DATA"}));
-        if (invalidCopy) {
-            setup.document.invalidObjects = {kTesvanObject};
-        } else {
-            setup.document.objects = {{kVarnoObject, CompleteTesvanInfo()}};
-        }
-        const CheckerOutcome outcome = RunChecker(Tesvan(), setup);
-        EXPECT_EQ(outcome.result, 1);
-        EXPECT_EQ(outcome.warnings, 0);
-        EXPECT_EQ(outcome.text, setup.text);
-    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // normal path only, so a host failure leaks it and the objects it holds; and
 // on a failure it still closes the database, a host call after the fault.
 #include "checkers/report_checkers.h"
+#include "checkers/reports.h"
 #include "host/odb.h"
 #include "simreportcheck/check_sim_report.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/report_facts.h"
 
-#include "checkers/report_checkers.h"
+#include "checkers/reports.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -71,81 +71,29 @@ std::string LinesOf(const ReportFacts& report, const std::vector<std::string>& k
     return lines;
 }
 
-std::vector<std::string> Lookups(const ReportFacts& report)
+std::vector<std::string> LookupsWhenAbsent(const ReportFacts& report, const std::vector<std::string>& absent)
 {
     std::vector<std::string> keys;
+    // The depth of the absent row whose nested rows are being passed over.
+    int skippingBelow = -1;
     for (const KeyFact& fact : report.keys) {
-        keys.emplace_back(fact.key);
-    }
-    return keys;
-}
-
-std::vector<std::string> LookupsWithout(const ReportFacts& report, std::string_view absent)
-{
-    const KeyFact& absentFact = FactOf(report, absent);
-    std::vector<std::string> keys;
-    bool skipping = false;
-    for (const KeyFact& fact : report.keys) {
-        if (skipping && fact.depth > absentFact.depth) {
+        if (skippingBelow >= 0 && fact.depth > skippingBelow) {
             continue;
         }
-        skipping = false;
+        skippingBelow = -1;
         keys.emplace_back(fact.key);
-        if (&fact == &absentFact) {
-            if (fact.orKey != nullptr) {
-                keys.emplace_back(fact.orKey);
-            }
-            if (fact.stops) {
-                break;
-            }
-            skipping = true;
+        if (std::find(absent.begin(), absent.end(), fact.key) == absent.end()) {
+            continue;
         }
+        if (fact.orKey != nullptr) {
+            keys.emplace_back(fact.orKey);
+        }
+        if (fact.stops) {
+            break;
+        }
+        skippingBelow = fact.depth;
     }
     return keys;
-}
-
-std::vector<std::string> NestedUnder(const ReportFacts& report, const std::vector<std::string>& keys)
-{
-    std::vector<std::string> nested;
-    for (const std::string& key : keys) {
-        const KeyFact& parent = FactOf(report, key);
-        bool under = false;
-        for (const KeyFact& fact : report.keys) {
-            if (under && fact.depth <= parent.depth) {
-                break;
-            }
-            if (under) {
-                nested.emplace_back(fact.key);
-            }
-            under = under || &fact == &parent;
-        }
-    }
-    return nested;
-}
-
-std::vector<std::string> TopRows(const ReportFacts& report)
-{
-    std::vector<std::string> rows;
-    for (const KeyFact& fact : report.keys) {
-        if (fact.depth == 0) {
-            rows.emplace_back(fact.key);
-        }
-    }
-    return rows;
-}
-
-std::vector<std::string> TopRowsAfter(const ReportFacts& report, std::string_view key)
-{
-    const KeyFact& after = FactOf(report, key);
-    std::vector<std::string> rows;
-    bool seen = false;
-    for (const KeyFact& fact : report.keys) {
-        if (seen && fact.depth == 0) {
-            rows.emplace_back(fact.key);
-        }
-        seen = seen || &fact == &after;
-    }
-    return rows;
 }
 
 std::vector<std::string> CheckedKeys()

@@ -257,19 +257,10 @@ const KeyFact& FactOf(const ReportFacts& report, std::string_view key);
 // The lines the keys' absence writes, in the order given.
 std::string LinesOf(const ReportFacts& report, const std::vector<std::string>& keys);
 
-// The keys looked up on a complete report, in order.
-std::vector<std::string> Lookups(const ReportFacts& report);
-// The keys looked up when `absent` alone is absent: the rows nested under it
-// are left out, its `orKey` is tried, and a stop ends the list.
-std::vector<std::string> LookupsWithout(const ReportFacts& report, std::string_view absent);
-
-// The rows nested under each of `keys`, at any depth, in table order for
-// each key and the keys in the order given.
-std::vector<std::string> NestedUnder(const ReportFacts& report, const std::vector<std::string>& keys);
-// The top-level rows, in table order.
-std::vector<std::string> TopRows(const ReportFacts& report);
-// The top-level rows after the row of `key`, in table order.
-std::vector<std::string> TopRowsAfter(const ReportFacts& report, std::string_view key);
+// The keys a check looks up, in order, when `absent` are the only keys
+// missing: the rows nested under an absent key are not looked up, an absent
+// key's `orKey` is tried after it, and an absent stop ends the list.
+std::vector<std::string> LookupsWhenAbsent(const ReportFacts& report, const std::vector<std::string>& absent = {});
 
 // The keys of the reports CheckSimReport checks, each once, in table order;
 // an `orKey` follows its key, and "STREAMS" is left out.

@@ -2,8 +2,8 @@
 
 #include "tools/catalogue/stream_width_sample.h"
 
-#include "checkers/report_checkers.h"
 #include "checkers/report_rows.h"
+#include "checkers/reports.h"
 
 #include <algorithm>
 #include <iterator>

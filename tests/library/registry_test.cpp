@@ -1,0 +1,27 @@
+// The registry against the reports' facts: every registered report, those
+// that no type reaches included, names its checker, word, check-info object
+// and first step as the facts do.
+#include "tests/support/report_facts.h"
+
+#include "checkers/reports.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace librarytest {
+namespace {
+
+TEST(RegistryTest, EveryReportIsRegisteredAsItsFactsSay)
+{
+    for (const Report* report : kReports) {
+        SCOPED_TRACE(report->checker);
+        const reportfacts::ReportFacts& facts = reportfacts::FactsOf(report->checker);
+        EXPECT_EQ(std::string(report->word), facts.word);
+        EXPECT_EQ(std::string(report->objectName.Text()), facts.objectName);
+        EXPECT_EQ(report->emptiesText, facts.emptiesText);
+    }
+}
+
+}  // namespace
+}  // namespace librarytest
