@@ -4,6 +4,8 @@
 
 #include "tests/support/report_facts.h"
 
+#include "checkers/reports.h"
+
 #include "standin/database.h"
 
 #include <string_view>
@@ -82,6 +84,12 @@ Document DorvikAllAbsent()
     return HoldingOnly(reportfacts::kDorvik.objectName, {});
 }
 
+// The type value that the registry gives the report.
+constexpr KX_SIMULATOR_TYPE TypeOf(const Report& report)
+{
+    return static_cast<KX_SIMULATOR_TYPE>(report.type);
+}
+
 }  // namespace
 
 Document CompleteReport(const reportfacts::ReportFacts& report)
@@ -105,14 +113,14 @@ std::span<const BaselineCase> BaselineCases()
 {
     // Built on first use: the baselines live in another file.
     static const BaselineCase cases[] = {
-        {"varno/all_present", KX_SIMULATOR_VARNO, 101, VarnoAllPresent, kVarnoAllPresentFloor},
-        {"varno/all_absent", KX_SIMULATOR_VARNO, 102, VarnoAllAbsent, kVarnoAllAbsentFloor},
-        {"dorvik/all_present", KX_SIMULATOR_DORVIK, 301, DorvikAllPresent, kDorvikFloor},
-        {"dorvik/all_absent", KX_SIMULATOR_DORVIK, 302, DorvikAllAbsent, kDorvikFloor},
-        {"rundo/all_present", KX_SIMULATOR_RUNDO, 401, RundoAllPresent, kRundoAllPresentFloor},
-        {"rundo/all_absent", KX_SIMULATOR_RUNDO, 402, RundoAllAbsent, kRundoAllAbsentFloor},
-        {"tesvan/all_present", KX_SIMULATOR_TESVAN, 501, TesvanAllPresent, kTesvanAllPresentFloor},
-        {"tesvan/all_absent", KX_SIMULATOR_TESVAN, 502, TesvanAllAbsent, kTesvanAllAbsentFloor},
+        {"varno/all_present", TypeOf(kVarnoReport), 101, VarnoAllPresent, kVarnoAllPresentFloor},
+        {"varno/all_absent", TypeOf(kVarnoReport), 102, VarnoAllAbsent, kVarnoAllAbsentFloor},
+        {"dorvik/all_present", TypeOf(kDorvikReport), 301, DorvikAllPresent, kDorvikFloor},
+        {"dorvik/all_absent", TypeOf(kDorvikReport), 302, DorvikAllAbsent, kDorvikFloor},
+        {"rundo/all_present", TypeOf(kRundoReport), 401, RundoAllPresent, kRundoAllPresentFloor},
+        {"rundo/all_absent", TypeOf(kRundoReport), 402, RundoAllAbsent, kRundoAllAbsentFloor},
+        {"tesvan/all_present", TypeOf(kTesvanReport), 501, TesvanAllPresent, kTesvanAllPresentFloor},
+        {"tesvan/all_absent", TypeOf(kTesvanReport), 502, TesvanAllAbsent, kTesvanAllAbsentFloor},
     };
     return cases;
 }

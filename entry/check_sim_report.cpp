@@ -48,7 +48,6 @@ int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYP
     default:
         // The other known types pass unchecked, whatever the database.
         ok = static_cast<unsigned int>(type) < kTypeCount ? 1 : 0;
-        break;
     }
     if (static_cast<unsigned int>(type) < kTypeCount) {
         checkedType = simulatorType;

@@ -1,3 +1,6 @@
+// The catalogue's text: each registered report's table described row by row,
+// in the order the library looks the keys up, and the placeholders of the
+// template filled in.
 #include "tools/catalogue/catalogue.h"
 
 #include "tools/catalogue/stream_width_sample.h"
@@ -236,7 +239,7 @@ bool Reached(const Report& report)
 // report of the same word, as that word's complete table.
 std::string Heading(const Report& report)
 {
-    const std::string word = report.word;
+    std::string word = report.word;
     if (Reached(report)) {
         return "Type " + std::to_string(report.type) + ": " + word;
     }
