@@ -254,9 +254,10 @@ struct EarlyExitCase {
     CheckerSetup setup;
 };
 
-std::vector<EarlyExitCase> EarlyExitCases()
+// Each failure before the table, on a database holding `object`.
+std::vector<EarlyExitCase> EarlyExitCases(const std::string& object)
 {
-    const standin::Document ready = DocumentWith(kProbeObject, Present({"HARD"}));
+    const standin::Document ready = DocumentWith(object, Present({"HARD"}));
     std::vector<EarlyExitCase> cases;
     auto add = [&](const char* name, auto change) {
         EarlyExitCase early{name, CheckerSetup{}};
@@ -273,29 +274,48 @@ std::vector<EarlyExitCase> EarlyExitCases()
         setup.document.objects = {{"__initial_other_report_check_info__", Present({"HARD"})}};
     });
     add("object exists but cannot be instantiated",
-        [](CheckerSetup& setup) { setup.document.unavailableObjects = {kProbeObject}; });
-    add("copy of the object not valid", [](CheckerSetup& setup) { setup.document.invalidObjects = {kProbeObject}; });
+        [&object](CheckerSetup& setup) { setup.document.unavailableObjects = {object}; });
+    add("copy of the object not valid", [&object](CheckerSetup& setup) { setup.document.invalidObjects = {object}; });
     return cases;
+}
+
+// The frame of the tests' own tables, and each checker of the library that
+// runs in it.
+struct FrameUser {
+    const char* name;
+    DirectChecker checker;
+    std::string object;
+    bool emptiesText;
+};
+
+std::vector<FrameUser> FrameUsers()
+{
+    std::vector<FrameUser> users = {
+        {"a table of the tests", Frame<kOneOfEachKind>(), kProbeObject, false},
+        {"a text-emptying table of the tests", Frame<kOneOfEachKind, Text::EmptiedFirst>(), kProbeObject, true},
+    };
+    for (const auto& [checker, facts] : FrameCheckers()) {
+        users.push_back({facts->checker, checker, facts->objectName, facts->emptiesText});
+    }
+    return users;
 }
 
 TEST_F(CheckFrameTest, EachFailureBeforeTheTableAnswersOneWithoutAMessage)
 {
-    for (const bool emptiesText : {false, true}) {
-        for (const EarlyExitCase& early : EarlyExitCases()) {
-            SCOPED_TRACE(std::string(early.name) + (emptiesText ? ", text-emptying check" : ""));
-            const DirectChecker frame =
-                emptiesText ? Frame<kOneOfEachKind, Text::EmptiedFirst>() : Frame<kOneOfEachKind>();
-            const CheckerOutcome outcome = RunChecker(frame, early.setup);
+    for (const FrameUser& user : FrameUsers()) {
+        for (const EarlyExitCase& early : EarlyExitCases(user.object)) {
+            SCOPED_TRACE(std::string(user.name) + ": " + early.name);
+            const CheckerOutcome outcome = RunChecker(user.checker, early.setup);
             EXPECT_EQ(outcome.result, 1);
             EXPECT_EQ(outcome.warnings, 0);
             EXPECT_EQ(outcome.wrongType, -3);
             EXPECT_TRUE(LookedUpKeys(outcome.calls).empty());
             if (early.setup.withText) {
-                EXPECT_EQ(outcome.text, emptiesText ? "" : early.setup.text);
+                EXPECT_EQ(outcome.text, user.emptiesText ? "" : early.setup.text);
             }
             // Emptied first: before the database is asked whether it is ready.
             const std::vector<std::string> calls = CallsMatching(outcome.calls, {"CkxString::", "CkxODB::"});
-            if (emptiesText && early.setup.withText) {
+            if (user.emptiesText && early.setup.withText) {
                 ASSERT_FALSE(calls.empty());
                 EXPECT_EQ(calls.front(), "CkxString::Empty()");
             }

@@ -52,6 +52,17 @@ DirectChecker DorvikItems()
     };
 }
 
+std::vector<std::pair<DirectChecker, const reportfacts::ReportFacts*>> FrameCheckers()
+{
+    return {
+        {Varno(), &reportfacts::kVarno},
+        {Rundo(), &reportfacts::kRundo},
+        {Tesvan(), &reportfacts::kTesvan},
+        {Pelgo(), &reportfacts::kPelgo},
+        {DorvikItems(), &reportfacts::kDorvikItems},
+    };
+}
+
 CheckerOutcome RunChecker(const DirectChecker& checker, const CheckerSetup& setup)
 {
     standin::RegisterDatabase(kDatabaseId, setup.document);

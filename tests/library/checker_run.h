@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace librarytest {
@@ -22,6 +23,9 @@ DirectChecker Pelgo();
 DirectChecker Tesvan();
 DirectChecker Dorvik();
 DirectChecker DorvikItems();
+
+// Every checker that runs the check frame, with its report's facts.
+std::vector<std::pair<DirectChecker, const reportfacts::ReportFacts*>> FrameCheckers();
 
 struct CheckerSetup {
     standin::Document document;

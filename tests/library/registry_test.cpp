@@ -23,6 +23,13 @@ TEST(RegistryTest, EveryReportIsRegisteredAsItsFactsSay)
     }
 }
 
+// A report registered as reached by no type must not be taken for the
+// report of a known type that passes unchecked.
+TEST(RegistryTest, NoTypeIsNoKnownType)
+{
+    EXPECT_TRUE(kNoType < 0 || kNoType >= kTypeCount);
+}
+
 // simcheck lists its words, and the catalogue its sections, in this order.
 TEST(RegistryTest, ReachedReportsComeFirstInTheOrderOfTheirTypes)
 {
