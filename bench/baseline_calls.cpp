@@ -1,4 +1,4 @@
-// The baselines: for each case, the host calls of its check, made straight.
+// The floors: for each case, the host calls of its check, made straight.
 // Each knows its case's database, so it tests no answer of the host, and the
 // rows of the report's facts are unrolled at compile time, so it walks no
 // table: what is left is the cost of the host calls themselves.
@@ -172,10 +172,10 @@ using reportfacts::kTesvanKeys;
 using reportfacts::kVarno;
 using reportfacts::kVarnoKeys;
 
-const SimReportCall kVarnoAllPresentBaseline = Entry<AllPresent<kVarno, kVarnoKeys>>;
-const SimReportCall kVarnoAllAbsentBaseline = Entry<AllAbsent<kVarno, kVarnoKeys>>;
-const SimReportCall kRundoAllPresentBaseline = Entry<AllPresent<kRundo, kRundoKeys>>;
-const SimReportCall kRundoAllAbsentBaseline = Entry<AllAbsent<kRundo, kRundoKeys>>;
-const SimReportCall kTesvanAllPresentBaseline = Entry<AllPresent<kTesvan, kTesvanKeys>>;
-const SimReportCall kTesvanAllAbsentBaseline = Entry<AllAbsent<kTesvan, kTesvanKeys>>;
-const SimReportCall kDorvikBaseline = Entry<Dorvik>;
+const SimReportCall kVarnoAllPresentFloor = Entry<AllPresent<kVarno, kVarnoKeys>>;
+const SimReportCall kVarnoAllAbsentFloor = Entry<AllAbsent<kVarno, kVarnoKeys>>;
+const SimReportCall kRundoAllPresentFloor = Entry<AllPresent<kRundo, kRundoKeys>>;
+const SimReportCall kRundoAllAbsentFloor = Entry<AllAbsent<kRundo, kRundoKeys>>;
+const SimReportCall kTesvanAllPresentFloor = Entry<AllPresent<kTesvan, kTesvanKeys>>;
+const SimReportCall kTesvanAllAbsentFloor = Entry<AllAbsent<kTesvan, kTesvanKeys>>;
+const SimReportCall kDorvikFloor = Entry<Dorvik>;

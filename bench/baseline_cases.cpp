@@ -43,44 +43,25 @@ Document HoldingOnly(const char* objectName, CheckInfo info)
     return document;
 }
 
-// Every key of a complete report, and as many streams as the limit lets
-// through.
-Document AllPresent(const reportfacts::ReportFacts& report)
-{
-    CheckInfo info;
-    for (const reportfacts::KeyFact& fact : report.keys) {
-        if (!fact.outOfComplete && std::string_view(fact.key) != reportfacts::kStreamsKey) {
-            info[fact.key] = Number();
-        }
-        if (fact.orKey != nullptr) {
-            info[fact.orKey] = Number();
-        }
-    }
-    if (report.streamLimit != 0) {
-        info[reportfacts::kStreamsKey] = StreamList(static_cast<unsigned int>(report.streamLimit));
-    }
-    return HoldingOnly(report.objectName, std::move(info));
-}
-
 Document VarnoAllPresent()
 {
-    return AllPresent(reportfacts::kVarno);
+    return CompleteReport(reportfacts::kVarno);
 }
 
 Document RundoAllPresent()
 {
-    return AllPresent(reportfacts::kRundo);
+    return CompleteReport(reportfacts::kRundo);
 }
 
 Document TesvanAllPresent()
 {
-    return AllPresent(reportfacts::kTesvan);
+    return CompleteReport(reportfacts::kTesvan);
 }
 
 // The dorvik check reads none of it; its database holds it all the same.
 Document DorvikAllPresent()
 {
-    return AllPresent(reportfacts::kDorvikItems);
+    return CompleteReport(reportfacts::kDorvikItems);
 }
 
 Document VarnoAllAbsent()
@@ -111,18 +92,35 @@ constexpr KX_SIMULATOR_TYPE TypeOf(const Report& report)
 
 }  // namespace
 
+Document CompleteReport(const reportfacts::ReportFacts& report)
+{
+    CheckInfo info;
+    for (const reportfacts::KeyFact& fact : report.keys) {
+        if (!fact.outOfComplete && std::string_view(fact.key) != reportfacts::kStreamsKey) {
+            info[fact.key] = Number();
+        }
+        if (fact.orKey != nullptr) {
+            info[fact.orKey] = Number();
+        }
+    }
+    if (report.streamLimit != 0) {
+        info[reportfacts::kStreamsKey] = StreamList(static_cast<unsigned int>(report.streamLimit));
+    }
+    return HoldingOnly(report.objectName, std::move(info));
+}
+
 std::span<const BaselineCase> BaselineCases()
 {
     // Built on first use: the baselines live in another file.
     static const BaselineCase cases[] = {
-        {"varno/all_present", TypeOf(kVarnoReport), 101, VarnoAllPresent, kVarnoAllPresentBaseline},
-        {"varno/all_absent", TypeOf(kVarnoReport), 102, VarnoAllAbsent, kVarnoAllAbsentBaseline},
-        {"dorvik/all_present", TypeOf(kDorvikReport), 301, DorvikAllPresent, kDorvikBaseline},
-        {"dorvik/all_absent", TypeOf(kDorvikReport), 302, DorvikAllAbsent, kDorvikBaseline},
-        {"rundo/all_present", TypeOf(kRundoReport), 401, RundoAllPresent, kRundoAllPresentBaseline},
-        {"rundo/all_absent", TypeOf(kRundoReport), 402, RundoAllAbsent, kRundoAllAbsentBaseline},
-        {"tesvan/all_present", TypeOf(kTesvanReport), 501, TesvanAllPresent, kTesvanAllPresentBaseline},
-        {"tesvan/all_absent", TypeOf(kTesvanReport), 502, TesvanAllAbsent, kTesvanAllAbsentBaseline},
+        {"varno/all_present", TypeOf(kVarnoReport), 101, VarnoAllPresent, kVarnoAllPresentFloor},
+        {"varno/all_absent", TypeOf(kVarnoReport), 102, VarnoAllAbsent, kVarnoAllAbsentFloor},
+        {"dorvik/all_present", TypeOf(kDorvikReport), 301, DorvikAllPresent, kDorvikFloor},
+        {"dorvik/all_absent", TypeOf(kDorvikReport), 302, DorvikAllAbsent, kDorvikFloor},
+        {"rundo/all_present", TypeOf(kRundoReport), 401, RundoAllPresent, kRundoAllPresentFloor},
+        {"rundo/all_absent", TypeOf(kRundoReport), 402, RundoAllAbsent, kRundoAllAbsentFloor},
+        {"tesvan/all_present", TypeOf(kTesvanReport), 501, TesvanAllPresent, kTesvanAllPresentFloor},
+        {"tesvan/all_absent", TypeOf(kTesvanReport), 502, TesvanAllAbsent, kTesvanAllAbsentFloor},
     };
     return cases;
 }

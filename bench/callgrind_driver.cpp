@@ -1,5 +1,5 @@
-// Runs one case many times, as the check or as its baseline, for
-// bench/callgrind.sh. callgrind collects only inside MeasuredCall
+// Runs one case many times, as the check, its floor or the hand-written
+// check, for bench/callgrind.sh. callgrind collects only inside MeasuredCall
 // (--toggle-collect), which leaves out start-up, the warm-up call that binds
 // the host's functions, and the text being emptied between calls.
 #include "bench/baseline.h"
@@ -24,7 +24,7 @@ extern "C" __attribute__((noinline)) int MeasuredCall(SimReportCall call, const 
 namespace {
 
 const char* const kUsage =
-    "usage: simreportcheck_callgrind CASE check|baseline CALLS\n"
+    "usage: simreportcheck_callgrind CASE check|floor|hand-written CALLS\n"
     "       simreportcheck_callgrind --list\n";
 
 int Fail(const char* problem, const char* value)
@@ -62,10 +62,16 @@ int main(int argc, char** argv)
         return Fail("no such case", argv[1]);
     }
     const std::string_view mode = argv[2];
-    if (mode != "check" && mode != "baseline") {
-        return Fail("mode must be check or baseline", argv[2]);
+    SimReportCall call = nullptr;
+    if (mode == "check") {
+        call = CheckSimReport;
+    } else if (mode == "floor") {
+        call = benchCase->floor;
+    } else if (mode == "hand-written") {
+        call = HandWrittenCheckSimReport;
+    } else {
+        return Fail("the mode must be check, floor or hand-written", argv[2]);
     }
-    const SimReportCall call = mode == "check" ? CheckSimReport : benchCase->baseline;
     const std::string_view callsText = argv[3];
     unsigned long calls = 0;
     const auto [end, error] = std::from_chars(callsText.data(), callsText.data() + callsText.size(), calls);

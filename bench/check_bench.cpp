@@ -1,9 +1,10 @@
 // The cost of a check through CheckSimReport, as a host calls it, beside its
-// baseline: the same host calls made straight. Each iteration runs a round
-// of checks and a round of baselines, alternating which goes first, so that
-// each pair of rounds meets the same conditions; the ratio is the median over
-// the pairs, which a preempted round does not move. The reported time is
-// that of one check; the CPU column counts a whole iteration.
+// two baselines: the floor (the same host calls made straight) and the
+// hand-written check. Each iteration runs a round of each, the three taking
+// turns at going first, so that the rounds of an iteration meet the same
+// conditions; each ratio is the median over the iterations, which a
+// preempted round does not move. The reported time is that of one check; the
+// CPU column counts a whole iteration.
 #include "bench/baseline.h"
 #include "bench/heap_count.h"
 
@@ -28,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kCallsPerRound = 32;
 
 // The framework counts only the checks' share of an iteration towards its
-// minimum time, 1 / (2 * kCallsPerRound) of it: a shorter default minimum
+// minimum time, 1 / (3 * kCallsPerRound) of it: a shorter default minimum
 // keeps the run short. A --benchmark_min_time given on the command line
 // still wins.
 constexpr const char* kDefaultMinTime = "--benchmark_min_time=0.02";
@@ -78,29 +79,32 @@ double Median(std::vector<double>& values)
 void BenchCheck(benchmark::State& state, const BaselineCase* benchCase)
 {
     CkxString texts[kCallsPerRound];
-    Tally check;
-    Tally baseline;
-    std::vector<double> pairRatios;
-    pairRatios.reserve(static_cast<std::size_t>(state.max_iterations));
-    bool checkFirst = true;
+    // The check, its floor and the hand-written check, in this order.
+    const SimReportCall calls[3] = {CheckSimReport, benchCase->floor, HandWrittenCheckSimReport};
+    Tally tallies[3];
+    std::vector<double> floorRatios;
+    std::vector<double> handWrittenRatios;
+    floorRatios.reserve(static_cast<std::size_t>(state.max_iterations));
+    handWrittenRatios.reserve(static_cast<std::size_t>(state.max_iterations));
+    int first = 0;
     for (auto _ : state) {
-        double checkSeconds = 0.0;
-        double baselineSeconds = 0.0;
-        if (checkFirst) {
-            checkSeconds = TimeRound(CheckSimReport, *benchCase, texts, check);
-            baselineSeconds = TimeRound(benchCase->baseline, *benchCase, texts, baseline);
-        } else {
-            baselineSeconds = TimeRound(benchCase->baseline, *benchCase, texts, baseline);
-            checkSeconds = TimeRound(CheckSimReport, *benchCase, texts, check);
+        double seconds[3] = {};
+        for (int turn = 0; turn < 3; ++turn) {
+            const int which = (first + turn) % 3;
+            seconds[which] = TimeRound(calls[which], *benchCase, texts, tallies[which]);
         }
-        checkFirst = !checkFirst;
-        pairRatios.push_back(checkSeconds / baselineSeconds);
-        state.SetIterationTime(checkSeconds / kCallsPerRound);
+        first = (first + 1) % 3;
+        floorRatios.push_back(seconds[0] / seconds[1]);
+        handWrittenRatios.push_back(seconds[0] / seconds[2]);
+        state.SetIterationTime(seconds[0] / kCallsPerRound);
     }
-    state.counters["ratio"] = Median(pairRatios);
-    state.counters["baseline_ns"] = PerCall(baseline.seconds * 1e9);
-    state.counters["allocs"] = PerCall(static_cast<double>(check.allocations));
-    state.counters["baseline_allocs"] = PerCall(static_cast<double>(baseline.allocations));
+    state.counters["ratio_floor"] = Median(floorRatios);
+    state.counters["ratio_hand"] = Median(handWrittenRatios);
+    state.counters["floor_ns"] = PerCall(tallies[1].seconds * 1e9);
+    state.counters["hand_ns"] = PerCall(tallies[2].seconds * 1e9);
+    state.counters["allocs"] = PerCall(static_cast<double>(tallies[0].allocations));
+    state.counters["floor_allocs"] = PerCall(static_cast<double>(tallies[1].allocations));
+    state.counters["hand_allocs"] = PerCall(static_cast<double>(tallies[2].allocations));
 }
 
 }  // namespace
