@@ -12,6 +12,8 @@
 #   cookie, the load configuration, and an import library of
 #   vcruntime140.dll from a .def file. With MSVC's own runtime, its
 #   DllMain, and the runtime supplies the rest.
+include(${CMAKE_CURRENT_LIST_DIR}/import_library.cmake)
+
 function(simreportcheck_msvc_dll dll compiled)
     target_compile_options(${compiled} PRIVATE /GS /guard:cf)
     set_property(TARGET ${compiled} PROPERTY MSVC_DEBUG_INFORMATION_FORMAT ProgramDatabase)
@@ -32,14 +34,6 @@ function(simreportcheck_msvc_dll dll compiled)
     target_compile_options(${start_up} PRIVATE /GS /guard:cf)
     target_sources(${dll} PRIVATE $<TARGET_OBJECTS:${start_up}>)
 
-    set(def ${windows_dir}/vcruntime140.def)
-    set(lib ${CMAKE_CURRENT_BINARY_DIR}/${dll}_vcruntime140.lib)
-    add_custom_command(OUTPUT ${lib}
-        COMMAND ${SIMREPORTCHECK_DLLTOOL} -m i386:x86-64 -d ${def} -l ${lib}
-        DEPENDS ${def}
-        COMMENT "Making the import library of vcruntime140.dll for ${dll}"
-        VERBATIM)
-    add_custom_target(${dll}_vcruntime140 DEPENDS ${lib})
-    add_dependencies(${dll} ${dll}_vcruntime140)
-    target_link_libraries(${dll} PRIVATE ${lib})
+    simreportcheck_import_library(${dll}_vcruntime140 ${windows_dir}/vcruntime140.def)
+    target_link_libraries(${dll} PRIVATE ${dll}_vcruntime140)
 endfunction()
