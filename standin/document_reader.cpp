@@ -1,51 +1,17 @@
-// The loader: one pass of the JSON library's event parser that builds the
-// stored document as it goes and stops at the first fault.
+// The loader: one pass of the JSON reader that builds the stored document
+// as it goes and stops at the first fault.
+#include "standin/json_reader.h"
 #include "standin/stored_document.h"
 #include "standin/utf8.h"
 
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace standin {
 namespace {
-
-// The document being loaded on this thread: the JSON lexer makes its token
-// buffer itself, and that buffer writes into this document's pool.
-thread_local StoredDocument* loading = nullptr;
-
-// The JSON lexer's token buffer, kept at the free end of the pool: a text
-// is decoded once, where it stays if the loader keeps it (AddText of the
-// token moves nothing), else the next token overwrites it. Numbers pass
-// through too, NUL-terminated for the lexer's conversion.
-class PoolToken {
-public:
-    using value_type = char;
-
-    PoolToken() : document_(*loading) {}
-
-    void clear() { size_ = 0; }
-    void push_back(char c)
-    {
-        char* const end = document_.FreeEnd(size_ + 2);
-        end[size_++] = c;
-        end[size_] = '\0';
-    }
-    char* data() { return document_.FreeEnd(size_ + 1); }
-    std::size_t size() const { return size_; }
-    std::string_view View() { return {data(), size_}; }
-
-private:
-    StoredDocument& document_;
-    std::size_t size_ = 0;
-};
-
-using Json = nlohmann::basic_json<std::map, std::vector, PoolToken>;
-using Input = nlohmann::detail::iterator_input_adapter<const char*>;
 
 [[noreturn]] void Fail(const std::string& field, const std::string& problem)
 {
@@ -74,85 +40,6 @@ BadByte FirstBadByte(std::string_view bytes)
     // Offsets count from 1, as the JSON library's do.
     const std::string where = "byte " + std::to_string(bad.offset + 1);
     throw DocumentError(bad.isNul ? where + " is a NUL byte, which a document may not hold" : where + " is not UTF-8");
-}
-
-bool IsSeparator(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '{' || c == '}' || c == '[' || c == ']' ||
-           c == ':' || c == ',';
-}
-
-// Where the bytes that the JSON library calls the last read begin, given
-// where they end: it writes each control character as <U+XXXX>, so its form
-// is matched against the input from the end.
-std::size_t LastReadStart(std::string_view input, std::size_t end, std::string_view lastRead)
-{
-    std::size_t start = end;
-    std::size_t left = lastRead.size();
-    while (start > 0 && left > 0) {
-        const std::size_t width = static_cast<unsigned char>(input[start - 1]) <= 0x1F ? 8 : 1;
-        if (width > left) {
-            break;
-        }
-        left -= width;
-        --start;
-    }
-    return start;
-}
-
-// The token that the JSON library failed on, ending at `end`. What it last
-// read begins at the last string or number it began, so it may hold earlier
-// tokens (`"objects": {}} g` for a `g` after the document); a string still
-// open, or one that the failure ends, is the token itself.
-std::string_view FailedToken(std::string_view input, std::size_t end, std::string_view lastRead)
-{
-    std::size_t from = LastReadStart(input, end, lastRead);
-    if (from < end && input[from] == '"') {
-        std::size_t at = from + 1;
-        while (at < end && input[at] != '"') {
-            at += input[at] == '\\' ? 2 : 1;
-        }
-        if (at + 1 >= end) {
-            return input.substr(from, end - from);
-        }
-        from = at + 1;
-    }
-    if (from >= end) {
-        return {};
-    }
-    std::size_t start = end - 1;
-    while (start > from && !IsSeparator(input[start - 1])) {
-        --start;
-    }
-    return input.substr(start, end - start);
-}
-
-// The JSON library's message without its tag and, where it quotes what it
-// last read, that token taken from the input by the error's position and
-// quoted as any input is. The message's own words (what failed, what was
-// expected) hold no input; the quoted part is skipped by its known length,
-// never searched for, since the input may hold any words.
-std::string SyntaxProblem(const nlohmann::detail::exception& error, std::string_view input, std::size_t position,
-                          const std::string& lastRead)
-{
-    std::string_view message = error.what();
-    const std::size_t tag = message.find("] ");
-    if (tag != std::string_view::npos) {
-        message.remove_prefix(tag + 2);
-    }
-    const std::string_view lastReadIs = "; last read: '";
-    const std::size_t quoted = message.find(lastReadIs);
-    if (quoted == std::string_view::npos) {
-        return std::string(message);
-    }
-    const std::size_t after = quoted + lastReadIs.size() + lastRead.size();
-    if (after >= message.size() || message[after] != '\'') {
-        return std::string(message.substr(0, quoted));
-    }
-    // `position` counts from 1 and, at the end of the input, one past it.
-    const std::size_t end = std::min(position, input.size());
-    return std::string(message.substr(0, quoted)) + "; last read: " + QuoteInput(FailedToken(input, end, lastRead)) +
-           std::string(message.substr(after + 1));
 }
 
 enum class JsonKind { Null, Boolean, Number, String, Object, Array };
@@ -220,39 +107,48 @@ enum class Place {
     End,          // after the top-level object
 };
 
-class DocumentBuilder : public nlohmann::json_sax<Json> {
+class DocumentBuilder final : public JsonEvents {
 public:
-    // `cutAt`: where the bytes given to the parser end early, at a byte the
-    // document may not hold.
-    DocumentBuilder(StoredDocument& document, std::string_view input, const BadByte& cutAt)
-        : document_(document), input_(input), cutAt_(cutAt)
+    explicit DocumentBuilder(StoredDocument& document) : document_(document)
     {
         invalid_.field = "invalid_objects";
         unavailable_.field = "unavailable_objects";
     }
 
-    bool null() override { return Value(JsonKind::Null); }
-    bool boolean(bool value) override
+    // Room for the NUL too: a text kept where it was decoded moves nothing.
+    char* TextSpace(std::size_t most) override { return document_.FreeEnd(most + 1); }
+
+    void Null() override { Value(JsonKind::Null); }
+    void Boolean(bool value) override
     {
         boolean_ = value;
-        return Value(JsonKind::Boolean);
+        Value(JsonKind::Boolean);
     }
-    bool number_integer(number_integer_t value) override { return Number(static_cast<double>(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return Number(static_cast<double>(value)); }
-    bool number_float(number_float_t value, const string_t&) override { return Number(value); }
-    bool string(string_t& value) override
+    void Number(double value) override
     {
-        text_ = value.View();
-        return Value(JsonKind::String);
+        // Where a number may stand, say it is too large; elsewhere a number
+        // is the wrong kind whatever its size.
+        if (std::isinf(value)) {
+            if (place_ == Place::KeyValue) {
+                Fail(KeyPath(), "number does not fit a double");
+            }
+            if (place_ == Place::FieldValue && IsFlag(field_)) {
+                Fail(FieldPath(), "number does not fit a double");
+            }
+        }
+        number_ = value;
+        Value(JsonKind::Number);
     }
-    // JSON text holds no binary values.
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return Value(JsonKind::Object); }
-    bool start_array(std::size_t) override { return Value(JsonKind::Array); }
+    void Text(std::string_view text) override
+    {
+        text_ = text;
+        Value(JsonKind::String);
+    }
+    void StartObject() override { Value(JsonKind::Object); }
+    void StartArray() override { Value(JsonKind::Array); }
 
-    bool key(string_t& token) override
+    void Key(std::string_view name) override
     {
-        const std::string_view name = token.View();
         if (place_ == Place::Fields) {
             StartField(name);
         } else if (place_ == Place::Objects) {
@@ -260,10 +156,9 @@ public:
         } else {
             StartKey(name);
         }
-        return true;
     }
 
-    bool end_object() override
+    void EndObject() override
     {
         if (place_ == Place::Fields) {
             place_ = Place::End;
@@ -272,35 +167,9 @@ public:
         } else {
             place_ = Place::Objects;
         }
-        return true;
     }
 
-    bool end_array() override
-    {
-        place_ = place_ == Place::ListEntries ? Place::Keys : Place::Fields;
-        return true;
-    }
-
-    bool parse_error(std::size_t position, const std::string& lastRead,
-                     const nlohmann::detail::exception& error) override
-    {
-        if (cutAt_.offset != std::string_view::npos && position > cutAt_.offset) {
-            FailAtByte(cutAt_);
-        }
-        if (error.id == 406) {
-            // Where a number may stand, say it is too large; elsewhere a
-            // number is the wrong kind whatever its size.
-            if (place_ == Place::KeyValue) {
-                Fail(KeyPath(), "number does not fit a double");
-            }
-            if (place_ == Place::FieldValue && IsFlag(field_)) {
-                Fail(FieldPath(), "number does not fit a double");
-            }
-            Value(JsonKind::Number);
-        }
-        throw DocumentError("not valid JSON at byte " + std::to_string(position) + ": " +
-                            SyntaxProblem(error, input_, position, lastRead));
-    }
+    void EndArray() override { place_ = place_ == Place::ListEntries ? Place::Keys : Place::Fields; }
 
     // Names are checked for repeats once read, by sorting them: at the end,
     // or at the first other fault, which yields to a repeat before it.
@@ -359,13 +228,7 @@ public:
     }
 
 private:
-    bool Number(double value)
-    {
-        number_ = value;
-        return Value(JsonKind::Number);
-    }
-
-    bool Value(JsonKind kind)
+    void Value(JsonKind kind)
     {
         switch (place_) {
         case Place::Document:
@@ -402,7 +265,6 @@ private:
         default:
             break;
         }
-        return true;
     }
 
     void StartField(std::string_view name)
@@ -534,8 +396,6 @@ private:
     std::string KeyPath() const { return ObjectPath() + "." + QuoteInput(document_.View(key_)); }
 
     StoredDocument& document_;
-    std::string_view input_;  // what the parser reads
-    BadByte cutAt_;
     Place place_ = Place::Document;
     unsigned fieldsSeen_ = 0;
     Field field_ = Field::Valid;
@@ -562,23 +422,22 @@ StoredDocumentPtr ReadDocument(std::string_view json)
         throw DocumentError("the document is empty");
     }
     const BadByte bad = FirstBadByte(json);
-    const std::string_view parsed = json.substr(0, bad.offset);
     auto document = std::make_shared<StoredDocument>();
     // A text decoded into the pool, with its NUL, is never longer than it
-    // is in the file with its quotes, nor a number the lexer passes through
-    // with a NUL than it and the byte after it: the pool never grows.
-    document->ReservePool(json.size() + 1);
-    DocumentBuilder builder(*document, parsed, bad);
-    loading = document.get();
-    const struct Loaded {
-        ~Loaded() { loading = nullptr; }
-    } loaded;
+    // is in the file with its quotes: the pool never grows.
+    document->ReservePool(json.size());
+    DocumentBuilder builder(*document);
     try {
-        // The parser itself, as sax_parse would make it: that would also
-        // make the readers of binary formats, which need a text type of
-        // the standard library's.
-        nlohmann::detail::parser<Json, Input>(Input(parsed.data(), parsed.data() + parsed.size()), nullptr, true, false)
-            .sax_parse(&builder, true);
+        // Only the bytes before the first that a document may not hold are
+        // read as JSON; a fault that reading meets at or past them is theirs.
+        try {
+            ReadJson(json.substr(0, bad.offset), builder);
+        } catch (const JsonSyntaxError& error) {
+            if (bad.offset != std::string_view::npos && error.offset >= bad.offset) {
+                FailAtByte(bad);
+            }
+            throw DocumentError(error.what());
+        }
         if (bad.offset != std::string_view::npos) {
             FailAtByte(bad);
         }
