@@ -30,13 +30,12 @@ constexpr std::size_t kMaxBytes = 16u * 1024u * 1024u;
 const std::string kVarnoObject = "__initial_varno_report_check_info__";
 
 // The goals. Memory: peak at most kMemoryFactor times the file plus 16 MiB;
-// a single long text kTextMemoryFactor times: the file, the text decoded
-// once into the pool, and the JSON lexer's own record of the raw token for
-// its error messages, which nothing turns off. Time:
-// a shape that names a plain shape of the same size takes at most
-// kTimeFactor times as long, plus kTimeSlack for the noise of short runs.
+// a single long text kTextMemoryFactor times: the file and the text decoded
+// once into the pool. Time: a shape that names a plain shape of the same
+// size takes at most kTimeFactor times as long, plus kTimeSlack for the
+// noise of short runs.
 constexpr double kMemoryFactor = 16.0;
-constexpr double kTextMemoryFactor = 3.0;
+constexpr double kTextMemoryFactor = 2.0;
 constexpr double kTimeFactor = 4.0;
 constexpr double kTimeSlack = 0.1;
 

@@ -122,6 +122,11 @@ public:
 
     void Run()
     {
+        // A byte order mark, as editors on Windows write, is not the
+        // document's.
+        if (input_.substr(0, 3) == "\xEF\xBB\xBF") {
+            at_ = 3;
+        }
         Take(Next(kValue), kValue);
         while (!open_.empty()) {
             Open& open = open_.back();

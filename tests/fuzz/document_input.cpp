@@ -5,10 +5,13 @@
 
 #include "standin/document.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -68,6 +71,56 @@ void RequireConsistent(const standin::Document& document)
     }
 }
 
+bool SameValue(const standin::Value& value, const nlohmann::json& json)
+{
+    switch (value.kind) {
+    case standin::Value::Kind::Text:
+        return json.is_string() && json.get<std::string>() == value.text;
+    case standin::Value::Kind::Number:
+        return json.is_boolean() ? value.number == 1.0 : json.is_number() && json.get<double>() == value.number;
+    case standin::Value::Kind::List:
+        return json.is_array() && json.get<std::vector<std::string>>() == value.list;
+    case standin::Value::Kind::Other:
+        break;
+    }
+    return json.is_null();
+}
+
+// The loader's own JSON reader against another one: the bytes are JSON to
+// both or to neither, and an accepted document holds what the other reads.
+void RequireSameJson(std::string_view json, const Outcome& outcome)
+{
+    const bool isJson = nlohmann::json::accept(json);
+    if (!outcome.document) {
+        // A fault of the document's shape may come first, whatever follows.
+        // (The other reader takes a NUL byte for the end of its input.)
+        const std::string_view error = outcome.error;
+        const bool syntax = error.rfind("not valid JSON at byte ", 0) == 0 ||
+                            (error.rfind("byte ", 0) == 0 && error.size() > 13 &&
+                             error.substr(error.size() - 13) == " is not UTF-8");
+        Require(!(isJson && syntax), "JSON was refused as not JSON");
+        return;
+    }
+    Require(isJson, "bytes that are not JSON were accepted");
+    const nlohmann::json read = nlohmann::json::parse(json);
+    const nlohmann::json objects = read.value("objects", nlohmann::json::object());
+    Require(objects.size() == outcome.document->objects.size(), "the objects differ from another reader's");
+    for (const auto& [name, keys] : outcome.document->objects) {
+        Require(objects.contains(name) && objects[name].size() == keys.size(), "an object differs from another reader's");
+        for (const auto& [key, value] : keys) {
+            Require(objects[name].contains(key) && SameValue(value, objects[name][key]),
+                    "a value differs from another reader's");
+        }
+    }
+    Require(read.value("valid", true) == outcome.document->valid && read.value("open", false) == outcome.document->open &&
+                read.value("opens", true) == outcome.document->opens &&
+                read.value("ready", true) == outcome.document->ready,
+            "a flag differs from another reader's");
+    Require(read.value("invalid_objects", std::set<std::string>{}) == outcome.document->invalidObjects &&
+                read.value("unavailable_objects", std::set<std::string>{}) == outcome.document->unavailableObjects,
+            "a list of names differs from another reader's");
+}
+
 }  // namespace
 
 void RunDocumentInput(std::span<const std::uint8_t> bytes)
@@ -83,6 +136,7 @@ void RunDocumentInput(std::span<const std::uint8_t> bytes)
 
     Require(inMemory.document.has_value() == fromFile.document.has_value() && inMemory.error == fromFile.error,
             "the document reads differently from memory and from a file");
+    RequireSameJson(json, inMemory);
     if (!inMemory.document) {
         Require(!inMemory.error.empty(), "a document was refused without saying why");
         return;
