@@ -14,7 +14,21 @@ namespace standin {
 namespace {
 
 // Stray: a character that begins no token.
-enum class Kind { End, OpenObject, CloseObject, OpenArray, CloseArray, Colon, Comma, Text, Number, True, False, Null, Stray };
+enum class Kind {
+    End,
+    OpenObject,
+    CloseObject,
+    OpenArray,
+    CloseArray,
+    Colon,
+    Comma,
+    Text,
+    Number,
+    True,
+    False,
+    Null,
+    Stray
+};
 
 struct Token {
     Kind kind = Kind::End;
@@ -329,8 +343,8 @@ private:
         token.end = at;
         const std::from_chars_result read = std::from_chars(input_.data() + start, input_.data() + at, token.number);
         if (read.ec == std::errc::result_out_of_range) {
-            token.number = BeyondDouble(input_.substr(digits, at - digits)) ? std::numeric_limits<double>::infinity()
-                                                                           : 0.0;
+            token.number =
+                BeyondDouble(input_.substr(digits, at - digits)) ? std::numeric_limits<double>::infinity() : 0.0;
             if (digits != start) {
                 token.number = -token.number;
             }
@@ -406,13 +420,16 @@ private:
             char32_t point = HexEscape(at, stop, open);
             at += 6;
             if (point >= 0xDC00 && point <= 0xDFFF) {
-                Invalid(at - 6, open, "\\uDC00 to \\uDFFF must follow \\uD800 to \\uDBFF");
+                InvalidEscape(at - 6, open, "\\uDC00 to \\uDFFF must follow \\uD800 to \\uDBFF");
             }
             if (point >= 0xD800 && point <= 0xDBFF) {
                 const bool escapeFollows = at + 1 < stop && input_[at] == '\\' && input_[at + 1] == 'u';
                 const char32_t low = escapeFollows ? HexEscape(at, stop, open) : 0;
-                if (low < 0xDC00 || low > 0xDFFF) {
+                if (!escapeFollows) {
                     Invalid(at, open, "\\uD800 to \\uDBFF must be followed by \\uDC00 to \\uDFFF");
+                }
+                if (low < 0xDC00 || low > 0xDFFF) {
+                    InvalidEscape(at, open, "\\uD800 to \\uDBFF must be followed by \\uDC00 to \\uDFFF");
                 }
                 point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
                 at += 6;
@@ -471,6 +488,12 @@ private:
     [[noreturn]] void Invalid(std::size_t at, std::size_t from, const std::string& problem) const
     {
         Fail(at, problem + ": " + QuoteInput(input_.substr(from, Through(at) - from)));
+    }
+
+    // The same for a whole \\u escape at `at`, quoted through it.
+    [[noreturn]] void InvalidEscape(std::size_t at, std::size_t from, const std::string& problem) const
+    {
+        Fail(at, problem + ": " + QuoteInput(input_.substr(from, at + 6 - from)));
     }
 
     [[noreturn]] void Fail(std::size_t at, const std::string& problem) const

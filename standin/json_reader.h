@@ -44,7 +44,7 @@ public:
 };
 
 // Reads all of `input`, throwing JsonSyntaxError at its first fault, or
-// whatever an event throws. Nesting costs a bit a level, never the stack.
+// whatever an event throws. Nesting costs two bytes a level, never stack.
 void ReadJson(std::string_view input, JsonEvents& events);
 
 }  // namespace standin

@@ -95,9 +95,9 @@ void RequireSameJson(std::string_view json, const Outcome& outcome)
         // A fault of the document's shape may come first, whatever follows.
         // (The other reader takes a NUL byte for the end of its input.)
         const std::string_view error = outcome.error;
-        const bool syntax = error.rfind("not valid JSON at byte ", 0) == 0 ||
-                            (error.rfind("byte ", 0) == 0 && error.size() > 13 &&
-                             error.substr(error.size() - 13) == " is not UTF-8");
+        const bool syntax =
+            error.rfind("not valid JSON at byte ", 0) == 0 ||
+            (error.rfind("byte ", 0) == 0 && error.size() > 13 && error.substr(error.size() - 13) == " is not UTF-8");
         Require(!(isJson && syntax), "JSON was refused as not JSON");
         return;
     }
@@ -106,13 +106,15 @@ void RequireSameJson(std::string_view json, const Outcome& outcome)
     const nlohmann::json objects = read.value("objects", nlohmann::json::object());
     Require(objects.size() == outcome.document->objects.size(), "the objects differ from another reader's");
     for (const auto& [name, keys] : outcome.document->objects) {
-        Require(objects.contains(name) && objects[name].size() == keys.size(), "an object differs from another reader's");
+        Require(objects.contains(name) && objects[name].size() == keys.size(),
+                "an object differs from another reader's");
         for (const auto& [key, value] : keys) {
             Require(objects[name].contains(key) && SameValue(value, objects[name][key]),
                     "a value differs from another reader's");
         }
     }
-    Require(read.value("valid", true) == outcome.document->valid && read.value("open", false) == outcome.document->open &&
+    Require(read.value("valid", true) == outcome.document->valid &&
+                read.value("open", false) == outcome.document->open &&
                 read.value("opens", true) == outcome.document->opens &&
                 read.value("ready", true) == outcome.document->ready,
             "a flag differs from another reader's");
