@@ -37,7 +37,7 @@ BadByte FirstBadByte(std::string_view bytes)
 
 [[noreturn]] void FailAtByte(const BadByte& bad)
 {
-    // Offsets count from 1, as the JSON library's do.
+    // Offsets count from 1, as the JSON reader's do.
     const std::string where = "byte " + std::to_string(bad.offset + 1);
     throw DocumentError(bad.isNul ? where + " is a NUL byte, which a document may not hold" : where + " is not UTF-8");
 }

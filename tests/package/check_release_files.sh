@@ -5,7 +5,7 @@
 # `debug` installs beside it, which holds the debug information and whose
 # checksum the link records.
 # Usage: check_release_files.sh OBJDUMP OBJCOPY BUILD_DIR WORK_DIR BINARY
-#   BINARY: the installed library, relative to the prefix (lib/libsimreportcheck.so.1.1.0)
+#   BINARY: the installed library, relative to the prefix (lib/libsimreportcheck.so.1.1.1)
 set -euo pipefail
 objdump=$1
 objcopy=$2
