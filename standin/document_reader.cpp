@@ -92,7 +92,7 @@ struct NameList {
     std::vector<StoredDocument::Text> names;
 };
 
-// Where the parser stands: each state expects the events of one place of
+// Where the loader stands: each state expects the events of one place of
 // the document's fixed shape, so the depth never exceeds four.
 enum class Place {
     Document,     // before the top-level value
