@@ -99,6 +99,16 @@ added_alone() {
         <(ctest --test-dir "$work/$name" -N)
 }
 
+# The modes that install the package put it here.
+prefix=$work/prefix
+package=$prefix/$libdir/cmake/simreportcheck
+install_components() {
+    local component
+    for component in "$@"; do
+        cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null
+    done
+}
+
 accept=-DSIMREPORTCHECK_ACCEPT_STANDIN_EDITION=ON
 case $mode in
 subdirectory)
@@ -126,11 +136,7 @@ build_tree)
     expect_loaded "$work/tree/report_importer" "$build/libsimreportcheck.so"
     ;;
 components)
-    prefix=$work/prefix
-    for component in library standin; do
-        cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null
-    done
-    package=$prefix/$libdir/cmake/simreportcheck
+    install_components library standin
     configure found -Dsimreportcheck_DIR="$package" -DCOMPONENTS="library;standin" "$accept" ||
         fail_with_log "the consumer did not configure with COMPONENTS library standin:" "$work/found.log"
     no_warnings "$work/found.log"
@@ -147,17 +153,15 @@ components)
 
     debug_file=$(find "$build" -maxdepth 1 -name 'libsimreportcheck.so*.debug')
     if [ -n "$debug_file" ]; then
-        cmake --install "$build" --prefix "$prefix" --component debug >/dev/null
+        install_components debug
         configure debug -Dsimreportcheck_DIR="$package" -DCOMPONENTS="debug;standin" "$accept" ||
             fail_with_log "component debug was not found once installed:" "$work/debug.log"
         expect_in_log "$work/debug.log" "simreportcheck_DEBUG_FILE: $prefix/$libdir/$(basename "$debug_file")"
     fi
     ;;
 debug_file)
-    prefix=$work/prefix
-    cmake --install "$build" --prefix "$prefix" --component library >/dev/null
-    system=$(sed -n 's/^set(simreportcheck_package_abi "\([^-]*\)-.*")$/\1/p' \
-                 "$prefix/$libdir/cmake/simreportcheck/simreportcheck-config-version.cmake")
+    install_components library
+    system=$(sed -n 's/^set(simreportcheck_package_abi "\([^-]*\)-.*")$/\1/p' "$package/simreportcheck-config-version.cmake")
     mkdir -p "$work/finder"
     cat >"$work/finder/CMakeLists.txt" <<'FINDER'
 cmake_minimum_required(VERSION 3.25)
@@ -167,7 +171,7 @@ message(STATUS "simreportcheck_DEBUG_FILE: ${simreportcheck_DEBUG_FILE}")
 FINDER
     find_debug() {
         cmake -S "$work/finder" -B "$work/$1" -DCMAKE_SYSTEM_NAME="${system^}" \
-            -Dsimreportcheck_DIR="$prefix/$libdir/cmake/simreportcheck" "$accept" >"$work/$1.log" 2>&1
+            -Dsimreportcheck_DIR="$package" "$accept" >"$work/$1.log" 2>&1
     }
     ! find_debug before || fail_with_log "component debug was found where it is not installed:" "$work/before.log"
     expect_in_log "$work/before.log" "no debug file beside the library"
@@ -175,16 +179,12 @@ FINDER
     debug_file=$(cd "$work/debug" && find . -type f | sed 's|^\./||')
     [ "$(grep -c . <<<"$debug_file")" -eq 1 ] || fail_with_log "component debug holds other than one file:" \
         <(echo "$debug_file")
-    cmake --install "$build" --prefix "$prefix" --component debug >/dev/null
+    install_components debug
     find_debug after || fail_with_log "component debug was not found once installed:" "$work/after.log"
     expect_in_log "$work/after.log" "simreportcheck_DEBUG_FILE: $prefix/$debug_file"
     ;;
 edition)
-    prefix=$work/prefix
-    for component in library standin; do
-        cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null
-    done
-    package=$prefix/$libdir/cmake/simreportcheck
+    install_components library standin
     configure warned -Dsimreportcheck_DIR="$package" ||
         fail_with_log "the consumer did not configure with the stand-in edition:" "$work/warned.log"
     expect_in_log "$work/warned.log" "simreportcheck_HOST_EDITION: standin"
@@ -198,9 +198,7 @@ edition)
     no_warnings "$work/accepted.log"
     ;;
 wrong_abi)
-    prefix=$work/prefix
-    cmake --install "$build" --prefix "$prefix" --component library >/dev/null
-    package=$prefix/$libdir/cmake/simreportcheck
+    install_components library
     if [ -n "$recorded_abi" ]; then
         sed -i "s/^set(simreportcheck_package_abi \".*\")$/set(simreportcheck_package_abi \"$recorded_abi\")/" \
             "$package/simreportcheck-config-version.cmake"
