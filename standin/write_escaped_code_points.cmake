@@ -134,11 +134,12 @@ foreach(row IN LISTS rows)
     string(APPEND table "    {0x${first}, 0x${last}},\n")
 endforeach()
 
-set(header "// The code points that quoting escapes, as ranges in order: every control,
-// format control and line or paragraph separator (General_Category Cc, Cf,
-// Zl, Zp), every Default_Ignorable_Code_Point and every Bidi_Control, from
-// Unicode ${version}'s data. Written by standin/write_escaped_code_points.cmake;
-// run it again rather than editing this file.
+set(header "// The code points that quoting escapes, as ranges in order, one a line:
+// every control, format control and line or paragraph separator
+// (General_Category Cc, Cf, Zl, Zp), every Default_Ignorable_Code_Point and
+// every Bidi_Control, from Unicode ${version}'s data. Written by
+// standin/write_escaped_code_points.cmake; run it again rather than editing
+// this file.
 #ifndef STANDIN_ESCAPED_CODE_POINTS_H
 #define STANDIN_ESCAPED_CODE_POINTS_H
 
