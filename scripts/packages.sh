@@ -41,8 +41,9 @@ build_jobs() {
     echo "$jobs"
 }
 
-# What the native build and its tests need.
-NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
+# What the native build and its tests need (unicode-data for the check of
+# the committed table of escaped code points).
+NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev unicode-data)
 
 # What the lint stage needs besides the native build's packages.
 LINT_PACKAGES=(clang-format-14 clang-tidy-14)

@@ -82,7 +82,7 @@ KXODB_API Document LoadDocument(const std::string& path);
 
 // A piece of the input for an error line: in double quotes, cut at 200 code
 // points (then ending with ...), with what would break the line or change
-// how it displays (NeedsEscape) written as JSON escapes and bytes that are
+// how it displays (standin/quote.h) written as JSON escapes and bytes that are
 // not UTF-8 as \xNN, each counting as one code point.
 KXODB_API std::string QuoteInput(std::string_view text);
 

@@ -1,7 +1,6 @@
 #include "standin/instrument.h"
-#include "standin/utf8.h"
+#include "standin/quote.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -36,15 +35,6 @@ std::vector<HostCall>& Calls()
     return calls;
 }
 
-struct ShortEscape {
-    char32_t point;
-    const char* form;
-};
-
-constexpr ShortEscape kShortEscapes[] = {
-    {'"', "\\\""}, {'\\', "\\\\"}, {'\b', "\\b"}, {'\f', "\\f"}, {'\n', "\\n"}, {'\r', "\\r"}, {'\t', "\\t"},
-};
-
 HostValue Recorded(const Argument& argument)
 {
     HostValue value;
@@ -72,39 +62,6 @@ HostValue Recorded(const Argument& argument)
     return value;
 }
 
-void AppendQuoted(std::string& quoted, std::string_view text)
-{
-    quoted += '"';
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = SequenceLength(text, at);
-        if (length == 0) {
-            // JSON has no escape for a byte; the replacement character
-            // keeps the line valid JSON and the same in both forms.
-            quoted += "\\ufffd";
-            ++at;
-            continue;
-        }
-        const char32_t point = CodePointAt(text, at, length);
-        const char* shortForm = nullptr;
-        for (const ShortEscape& escape : kShortEscapes) {
-            if (escape.point == point) {
-                shortForm = escape.form;
-            }
-        }
-        if (shortForm != nullptr) {
-            quoted += shortForm;
-        } else if (NeedsEscape(point)) {
-            char escaped[16];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned int>(point));
-            quoted += escaped;
-        } else {
-            quoted.append(text, at, length);
-        }
-        at += length;
-    }
-    quoted += '"';
-}
-
 // Appended in place: the form of a list may be tens of megabytes.
 void AppendForm(std::string& form, const HostValue& value)
 {
@@ -113,7 +70,7 @@ void AppendForm(std::string& form, const HostValue& value)
         form += std::to_string(value.integer);
         return;
     case HostValue::Kind::Text:
-        AppendQuoted(form, value.text);
+        AppendQuoted(form, value.text, kJsonText);
         return;
     case HostValue::Kind::Object:
         form += "<" + value.text + ">";
@@ -124,7 +81,7 @@ void AppendForm(std::string& form, const HostValue& value)
         for (std::size_t at = 0; at < texts.size();) {
             const std::string_view entry = texts.substr(at, texts.find('\0', at) - at);
             form += at != 0 ? ", " : "";
-            AppendQuoted(form, entry);
+            AppendQuoted(form, entry, kJsonText);
             at += entry.size() + 1;
         }
         form += ']';

@@ -45,8 +45,9 @@ struct HostCall {
 // JSON's escapes, a null pointer is `null`, a list of texts is a JSON array
 // (`["FEED", "TOP"]`) and an object is its class in angle brackets
 // (`<CkxSlot>`): so `CkxGenericObject::GetValue("TEMP", <CkxSlot>) -> 1`.
-// Controls, DEL and U+2028/U+2029 are escaped too, and each byte that is not
-// UTF-8 is written `\ufffd`, so that a line reads the same in text as in JSON.
+// What displays as nothing or as another is escaped too (standin/quote.h),
+// and each byte that is not UTF-8 is written `\ufffd`, so that a line reads
+// the same in text as in JSON.
 KXTEXT_API std::string TraceLine(const HostCall& call);
 KXTEXT_API std::string TraceForm(const HostValue& value);
 

@@ -1,6 +1,6 @@
 // Reading UTF-8 one code point at a time, for the loader's check of a
-// document's bytes and the quoting of texts in error lines and traces; header
-// only, so that each library and simcheck has it.
+// document's bytes and the quoting of texts (standin/quote.h); header only,
+// so that each library and simcheck has it.
 #ifndef STANDIN_UTF8_H
 #define STANDIN_UTF8_H
 
@@ -55,20 +55,6 @@ inline char32_t CodePointAt(std::string_view text, std::size_t at, std::size_t l
     return point;
 }
 
-// Characters that would break a line or change how it displays: the C0 and
-// C1 controls (U+0085 among them), DEL, the Unicode line and paragraph
-// separators, the byte order mark, and the bidirectional controls, which can
-// make a quoted name read as another. JSON escapes them as \uXXXX (C0 has
-// shorter forms for some).
-inline bool NeedsEscape(char32_t point)
-{
-    const bool control = point < 0x20 || (point >= 0x7F && point <= 0x9F);
-    const bool separator = point == 0x2028 || point == 0x2029;
-    const bool bidirectional = point == 0x061C || point == 0x200E || point == 0x200F ||
-                               (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
-    return control || separator || bidirectional || point == 0xFEFF;
-}
-
 // Where `text` first holds a byte that is not part of well-formed UTF-8, or
 // npos.
 inline std::size_t FirstMalformedByte(std::string_view text)
@@ -86,18 +72,6 @@ inline std::size_t FirstMalformedByte(std::string_view text)
         at += length;
     }
     return std::string_view::npos;
-}
-
-// `text` cut after `most` code points, each byte that is not UTF-8 counting
-// as one, so that a run of stray bytes is cut too.
-inline std::string_view FirstCodePoints(std::string_view text, std::size_t most)
-{
-    std::size_t at = 0;
-    for (std::size_t points = 0; at < text.size() && points < most; ++points) {
-        const std::size_t length = SequenceLength(text, at);
-        at += length == 0 ? 1 : length;
-    }
-    return text.substr(0, at);
 }
 
 }  // namespace standin

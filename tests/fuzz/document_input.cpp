@@ -4,6 +4,7 @@
 #include "tests/fuzz/violation.h"
 
 #include "standin/document.h"
+#include "standin/quote.h"
 
 #include <nlohmann/json.hpp>
 
@@ -123,6 +124,21 @@ void RequireSameJson(std::string_view json, const Outcome& outcome)
             "a list of names differs from another reader's");
 }
 
+// An error line is UTF-8 that shows every character it holds: whatever
+// piece of the document it quotes, nothing in it displays as nothing or as
+// another.
+bool ShowsEveryCharacter(std::string_view line)
+{
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t length = standin::SequenceLength(line, at);
+        if (length == 0 || standin::IsEscaped(standin::CodePointAt(line, at, length))) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 }  // namespace
 
 void RunDocumentInput(std::span<const std::uint8_t> bytes)
@@ -141,6 +157,7 @@ void RunDocumentInput(std::span<const std::uint8_t> bytes)
     RequireSameJson(json, inMemory);
     if (!inMemory.document) {
         Require(!inMemory.error.empty(), "a document was refused without saying why");
+        Require(ShowsEveryCharacter(inMemory.error), "an error line holds a character unescaped");
         return;
     }
     RequireConsistent(*inMemory.document);

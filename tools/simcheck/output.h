@@ -32,14 +32,14 @@ void WritePlain(const CheckOutcome& outcome, const Writer& write);
 void WriteJson(const CheckOutcome& outcome, const Writer& write);
 
 // The name of the input as an error line echoes it: cut at 200 code points
-// (a byte that is not UTF-8 counting as one), then ending with "...".
+// (a byte that is not UTF-8 counting as one), then ending with "...", and
+// escaped as OneLine escapes it.
 std::string ShortName(const std::string& name);
 
-// `text` with what would break the line or change how it displays
-// (standin::NeedsEscape) written as JSON escapes and bytes that are not
-// UTF-8 as \xNN,
-// as the document's quoting has them, so that an error about any file name
-// or document stays one line of UTF-8.
+// `text` with what would break the line or change how it displays written
+// as JSON escapes and bytes that are not UTF-8 as \xNN, as the document's
+// quoting has them (standin::kErrorLine), so that an error about any file
+// name or document stays one line of UTF-8.
 std::string OneLine(const std::string& text);
 
 #endif
