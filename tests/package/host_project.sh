@@ -47,7 +47,9 @@ expect_loaded() {
     loaded=$(env -u LD_LIBRARY_PATH ldd "$program")
     for library in "$@"; do
         expected=$(readlink -f "$library")
-        found=$(awk -v name="$(basename "$library")" 'index($1, name) == 1 { print $3 }' <<<"$loaded")
+        # The path may hold blanks: all between "=> " and the address.
+        found=$(awk -v name="$(basename "$library")" \
+            'index($1, name) == 1 { sub(/^[^>]*=> /, ""); sub(/ \(0x[0-9a-f]+\)$/, ""); print }' <<<"$loaded")
         if [ -z "$found" ] || [ "$(readlink -f "$found")" != "$expected" ]; then
             echo "$(basename "$program") loads $(basename "$library") from ${found:-nowhere}, not $expected:" >&2
             echo "$loaded" >&2
