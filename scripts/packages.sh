@@ -41,8 +41,9 @@ build_jobs() {
     echo "$jobs"
 }
 
-# What the native build and its tests need.
-NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
+# What the native build and its tests need (pkg-config: the Linux
+# archive's .pc file is tried with it).
+NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev pkg-config)
 
 # What the lint stage needs besides the native build's packages.
 LINT_PACKAGES=(clang-format-14 clang-tidy-14)
