@@ -103,14 +103,16 @@ bash "$here/check_hardening.sh" "$readobj" "$pdbutil" "$unpacked/bin/simreportch
 [ "$failed" -eq 0 ] || exit 1
 echo "sdk-msvc: $name.zip: $(cd "$unpacked" && find . -type f | sort | tr '\n' ' ')"
 
-# Each run: its folder, the package, whether it is the negative control,
-# and its tests' prefix (as the other SDK editions name theirs).
+# Each run: its folder, the prefix (found through CMAKE_PREFIX_PATH, as a
+# host finds it, with the project's toolchain file), whether it is the
+# negative control, and its tests' prefix (as the other SDK editions name
+# theirs).
 for run in installed:"$package":OFF:sdk-msvc.installed archive:"$unpacked":OFF:sdk-msvc.archive \
            negative_control:"$standin_package":ON:sdk-msvc; do
     IFS=: read -r run_name prefix negative test_prefix <<<"$run"
     host=$work/host_$run_name
     quietly "$work/host_$run_name.log" cmake -S "$here/sdk_host" -B "$host" -G Ninja --toolchain "$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -Dsimreportcheck_DIR="$prefix/lib/cmake/simreportcheck" -DKX_SDK_DIR="$sdk" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" -DKX_SDK_DIR="$sdk" \
         -DEXAMPLE_CASES="$build/tests/msvc/example_cases.cpp" -DNEGATIVE_CONTROL="$negative" \
         -DTEST_PREFIX="$test_prefix"
     quietly "$work/host_$run_name.log" cmake --build "$host"
