@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The library built against a host's SDK with the `sdk` preset: the SDK's
-# headers are named one by one, wherever they are, the libraries are the
+# The library built against a host's SDK with the `sdk` preset, from a copy
+# of the source into a build folder whose paths hold a blank and a
+# non-ASCII letter: the SDK's headers are named one by one, wherever they are, the libraries are the
 # installed stand-ins, and the library is built alone, optimised, refers to
 # nothing in the repository's standin/ or host/ folders, and a host project
 # checks a report through the result; the SDK headers' own warnings do not
@@ -56,7 +57,14 @@ case $edition in
         ;;
 esac
 
-sdk_build=$work/build
+# From a copy of the source (and its toolchain file) into a build folder,
+# both with a blank and a non-ASCII letter in their paths.
+source_copy="$work/Library source ü"
+mkdir "$source_copy"
+tar -C "$source_dir" --exclude=./build --exclude=./.git -cf - . | tar -C "$source_copy" -xf -
+source_dir=$source_copy
+[ -z "$toolchain" ] || toolchain=$source_dir/cmake/$(basename "$toolchain")
+sdk_build="$work/Library build é"
 if ! cmake -S "$source_dir" --preset sdk -B "$sdk_build" ${toolchain:+--toolchain "$toolchain"} \
         -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxx_flags" -DSIMREPORTCHECK_WARNINGS_AS_ERRORS=ON \
         -DSIMREPORTCHECK_HOST_ODB_HEADER="$odb_header" -DSIMREPORTCHECK_HOST_TEXT_HEADER="$text_header" \
