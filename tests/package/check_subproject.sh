@@ -1,36 +1,61 @@
 #!/usr/bin/env bash
 # The library as a host builds it inside its own project: parent/ adds a
-# copy of the source with add_subdirectory and the SDK edition's variables
-# (the stand-ins installed as a host's SDK), with no build type, from a
-# folder and into a folder whose paths hold a blank and a non-ASCII letter.
-# The parent's cache keeps every entry it has without the library, by name
-# and value, and gains only the library's own (SIMREPORTCHECK_*,
-# simreportcheck_*), none of nlohmann-json; the library is compiled with Release's flags, which
-# configuring says once; `cmake --install` of the parent installs its own
-# program alone, and the library too once SIMREPORTCHECK_INSTALL is on.
-# Natively the parent's program checks a report through the library; with
-# a TOOLCHAIN file (a host's own, plain mingw-w64 one) the DLL is read: it
-# imports the host's two libraries, KERNEL32 and msvcrt, nothing else.
-# Usage: check_subproject.sh CXX CXX_FLAGS SOURCE_DIR BUILD_DIR WORK_DIR LIBDIR ODB_FILE TEXT_FILE
-#                            [TOOLCHAIN OBJDUMP]
+# copy of the source with add_subdirectory and the SDK edition's variables,
+# with no build type, from a folder and into a folder whose paths hold a
+# blank and a non-ASCII letter. The parent's cache keeps every entry it has
+# without the library, by name and value, and gains only the library's own
+# (SIMREPORTCHECK_*, simreportcheck_*), none of nlohmann-json; the library
+# is compiled with Release's flags, which configuring says once; `cmake
+# --install` of the parent installs its own program alone, and the library
+# too once SIMREPORTCHECK_INSTALL is on. Natively the parent's program
+# checks a report through the library; with a TOOLCHAIN file the DLL is
+# read: it imports the host's two libraries and the given Windows DLLs,
+# nothing else. The SDK:
+#   standin  the build's stand-ins installed as a host's SDK (component
+#            standin), with a program that checks a report;
+#   msvc     the MSVC-ABI stage's test SDK (component test_sdk), with no
+#            program (this toolchain has no C runtime to start one).
+# Usage: check_subproject.sh SDK CXX CXX_FLAGS SOURCE_DIR BUILD_DIR WORK_DIR LIBDIR ODB_FILE TEXT_FILE
+#                            [TOOLCHAIN OBJDUMP WINDOWS_DLL...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-cxx=$1
-cxx_flags=$2
-source_dir=$3
-build=$4
-work=$5
-libdir=$6
-odb_file=$7
-text_file=$8
-toolchain=${9:-}
-objdump=${10:-}
+sdk_kind=$1
+cxx=$2
+cxx_flags=$3
+source_dir=$4
+build=$5
+work=$6
+libdir=$7
+odb_file=$8
+text_file=$9
+toolchain=${10:-}
+objdump=${11:-}
+windows_dlls=("${@:12}")
 source "$here/host_project.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
 sdk=$work/sdk
-cmake --install "$build" --prefix "$sdk" --component standin >/dev/null
+case $sdk_kind in
+standin)
+    cmake --install "$build" --prefix "$sdk" --component standin >/dev/null
+    sdk_variables=(-DSIMREPORTCHECK_HOST_ODB_HEADER="$sdk/include/standin-host/host/odb.h"
+                   -DSIMREPORTCHECK_HOST_TEXT_HEADER="$sdk/include/standin-host/host/text.h"
+                   -DSIMREPORTCHECK_HOST_INCLUDE_DIR="$sdk/include/standin-host"
+                   -DHOST_INCLUDE_DIR="$sdk/include/standin-host" -DWITH_PROGRAM=ON)
+    ;;
+msvc)
+    cmake --install "$build" --prefix "$sdk" --component test_sdk >/dev/null
+    sdk_variables=(-DSIMREPORTCHECK_HOST_ODB_HEADER="$sdk/odb/include/kxodb/KxDatabase.h"
+                   -DSIMREPORTCHECK_HOST_TEXT_HEADER="$sdk/text/include/kxstr/KxStrings.h"
+                   -DSIMREPORTCHECK_HOST_INCLUDE_DIR="$sdk/odb/include;$sdk/text/include"
+                   -DSIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE=ON -DWITH_PROGRAM=OFF)
+    ;;
+*)
+    echo "check_subproject.sh: unknown SDK $sdk_kind" >&2
+    exit 2
+    ;;
+esac
 source_copy="$work/Library source ü"
 mkdir "$source_copy"
 tar -C "$source_dir" --exclude=./build --exclude=./.git -cf - . | tar -C "$source_copy" -xf -
@@ -41,11 +66,10 @@ compiler=(-DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxx_flags")
 configure() {
     local log=$1
     shift
-    cmake -S "$here/parent" -B "$parent" -G Ninja "${compiler[@]}" -DSIMREPORTCHECK_SOURCE="$source_copy" \
-        -DHOST_INCLUDE_DIR="$sdk/include/standin-host" -DSIMREPORTCHECK_HOST=sdk \
-        -DSIMREPORTCHECK_HOST_ODB_HEADER="$sdk/include/standin-host/host/odb.h" \
-        -DSIMREPORTCHECK_HOST_TEXT_HEADER="$sdk/include/standin-host/host/text.h" \
-        -DSIMREPORTCHECK_HOST_INCLUDE_DIR="$sdk/include/standin-host" \
+    # No build type, where CMake gives one by default too (Debug with MSVC's front end).
+    cmake -S "$here/parent" -B "$parent" -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE= \
+        -DSIMREPORTCHECK_SOURCE="$source_copy" \
+        -DSIMREPORTCHECK_HOST=sdk "${sdk_variables[@]}" \
         -DSIMREPORTCHECK_HOST_ODB_LIBRARY="$sdk/$libdir/$odb_file" \
         -DSIMREPORTCHECK_HOST_TEXT_LIBRARY="$sdk/$libdir/$text_file" \
         -DSIMREPORTCHECK_WARNINGS_AS_ERRORS=ON "$@" >"$log" 2>&1 ||
@@ -82,8 +106,9 @@ grep -qF -- " $release_flags " <<<"$compile" ||
 
 cmake --install "$parent" --prefix "$work/installed" >"$work/install.log" 2>&1 ||
     fail_with_log "the parent did not install:" "$work/install.log"
+mkdir -p "$work/installed"
 installed=$(cd "$work/installed" && find . -type f | sed 's|^\./||')
-[[ "$installed" =~ ^bin/report_importer(\.exe)?$ ]] ||
+[[ "$installed" =~ ^(bin/report_importer(\.exe)?)?$ ]] ||
     fail_with_log "the parent's install holds other than its program:" <(echo "$installed")
 configure "$work/with_install.log" -DSIMREPORTCHECK_INSTALL=ON
 cmake --build "$parent" >"$work/build.log" 2>&1 || fail_with_log "the parent did not build:" "$work/build.log"
@@ -95,13 +120,15 @@ for file in include/simreportcheck/check_sim_report.h "$libdir/cmake/simreportch
 done
 
 if [ -n "$toolchain" ]; then
+    # The host's DLLs by their import libraries' names (libkxodb.dll.a, sdkodb.lib).
+    expected=$(for name in "${odb_file%%.*}.dll" "${text_file%%.*}.dll" "${windows_dlls[@]}"; do
+                   echo "${name#lib}"
+               done | tr '[:upper:]' '[:lower:]' | sort | tr '\n' ' ')
     dll=$(find "$parent" -name simreportcheck.dll)
     imports=$("$objdump" -p "$dll" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort | tr '\n' ' ')
-    expected="kernel32.dll $(tr '[:upper:]' '[:lower:]' <<<"${odb_file%.a}") $(tr '[:upper:]' '[:lower:]' <<<"${text_file%.a}") msvcrt.dll "
-    expected=$(tr ' ' '\n' <<<"$expected" | sed 's/^lib//' | grep . | sort | tr '\n' ' ')
     [ "$imports" = "$expected" ] ||
-        fail_with_log "the DLL built with a plain toolchain file imports $imports, not $expected" /dev/null
-    echo "the library, added with a plain mingw-w64 toolchain file, imports $imports"
+        fail_with_log "the DLL added to the parent imports $imports, not $expected" /dev/null
+    echo "the library, added to the parent, imports $imports"
 else
     program=$parent/report_importer
     expect_loaded "$program" "$parent/simreportcheck/libsimreportcheck.so" "$sdk/$libdir/$odb_file" \
