@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The library built against a host's SDK with the `sdk` preset, from a copy
 # of the source into a build folder whose paths hold a blank and a
-# non-ASCII letter: the SDK's headers are named one by one, wherever they are, the libraries are the
+# non-ASCII letter: the SDK's headers are named one by one, wherever they are,
+# nothing else is looked for (no nlohmann-json), the libraries are the
 # installed stand-ins, and the library is built alone, optimised, refers to
 # nothing in the repository's standin/ or host/ folders, and a host project
 # checks a report through the result; the SDK headers' own warnings do not
@@ -97,6 +98,11 @@ references=$(grep -rlE "$source_dir/(standin|host)(/|\b)" "$sdk_build" --include
 if [ -n "$references" ]; then
     echo "the SDK build refers to the repository's standin/ or host/ folder in:" >&2
     echo "$references" >&2
+    failed=1
+fi
+if grep -qi nlohmann "$sdk_build/CMakeCache.txt"; then
+    echo "the SDK build looked for nlohmann-json, which the library does not use:" >&2
+    grep -i nlohmann "$sdk_build/CMakeCache.txt" >&2
     failed=1
 fi
 headers=$(ninja -C "$sdk_build" -t deps)
