@@ -25,8 +25,8 @@ set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 #   (cmake/msvc_dll.cmake).
 # std/: minimal <span> and <charconv>, as no C++ standard library for this
 #   target exists on Debian.
-set(CMAKE_CXX_FLAGS_INIT
-    "-fms-compatibility-version=19.30 /GS- /imsvc ${CMAKE_CURRENT_LIST_DIR}/../standin/msvc/std")
+cmake_path(SET msvc_std NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../standin/msvc/std")
+set(CMAKE_CXX_FLAGS_INIT "-fms-compatibility-version=19.30 /GS- /imsvc \"${msvc_std}\"")
 # llvm-rc needs winver.h: the mingw-w64 headers serve.
 set(CMAKE_RC_FLAGS_INIT "/I /usr/share/mingw-w64/include")
 # No default libraries (kernel32.lib and the CRT's are not here): every
@@ -47,3 +47,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# The prefixes a project names in CMAKE_PREFIX_PATH are searched as they
+# are, not under a root: what is found is what the project named, and never
+# the build machine's own packages.
+file(TO_CMAKE_PATH "$ENV{CMAKE_PREFIX_PATH}" prefixes_from_environment)
+list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH} ${prefixes_from_environment})

@@ -2,8 +2,21 @@
 # repository (for trying and testing), or a host application's SDK, given by
 # the header and the library (the import library on Windows) of each of its
 # two host libraries.
-set(SIMREPORTCHECK_HOST "standin" CACHE STRING "Host libraries to build against: standin, standin-msvc or sdk")
-set_property(CACHE SIMREPORTCHECK_HOST PROPERTY STRINGS standin standin-msvc sdk)
+# A project that adds this one names the edition itself: a host that builds
+# the library as part of its own build is the one that ships it, and the
+# stand-in edition, laid out as this repository's host headers are, breaks
+# a host whose classes are laid out otherwise.
+if(PROJECT_IS_TOP_LEVEL)
+    set(SIMREPORTCHECK_HOST "standin" CACHE STRING "Host libraries to build against: standin, standin-msvc or sdk")
+    set_property(CACHE SIMREPORTCHECK_HOST PROPERTY STRINGS standin standin-msvc sdk)
+elseif(NOT DEFINED SIMREPORTCHECK_HOST)
+    message(FATAL_ERROR
+        "simreportcheck, added to ${CMAKE_PROJECT_NAME}, needs SIMREPORTCHECK_HOST set before it is added: "
+        "`sdk`, to build it against the host's own SDK, with SIMREPORTCHECK_HOST_ODB_HEADER, "
+        "SIMREPORTCHECK_HOST_TEXT_HEADER, SIMREPORTCHECK_HOST_ODB_LIBRARY, SIMREPORTCHECK_HOST_TEXT_LIBRARY "
+        "and, if its headers need them, SIMREPORTCHECK_HOST_INCLUDE_DIR (the edition a host ships); or "
+        "`standin`, to build it against this repository's stand-in host libraries, for trying only.")
+endif()
 
 if(SIMREPORTCHECK_HOST STREQUAL "standin")
     add_subdirectory(standin)
@@ -14,12 +27,6 @@ elseif(SIMREPORTCHECK_HOST STREQUAL "standin-msvc")
     add_subdirectory(standin/msvc)
     set(simreportcheck_host_libraries kxodb kxtext)
 elseif(SIMREPORTCHECK_HOST STREQUAL "sdk")
-    # A host ships its library optimised; CMake's default would not be.
-    get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
-    if(NOT multi_config AND NOT CMAKE_BUILD_TYPE)
-        set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
-    endif()
-
     set(SIMREPORTCHECK_HOST_ODB_HEADER "" CACHE FILEPATH
         "Host SDK: the header of the object database library (CkxODB, CkxSlot, ...)")
     set(SIMREPORTCHECK_HOST_TEXT_HEADER "" CACHE FILEPATH

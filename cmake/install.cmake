@@ -24,6 +24,24 @@ if(SIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE)
     target_compile_definitions(simreportcheck INTERFACE SIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE)
 endif()
 
+# First of what components library and standin install: the prefix holds
+# no other edition (one_edition.cmake).
+set(simreportcheck_edition_components library)
+if(SIMREPORTCHECK_HOST STREQUAL "standin")
+    list(APPEND simreportcheck_edition_components standin)
+endif()
+foreach(component IN LISTS simreportcheck_edition_components)
+    set(only_when_named "")
+    if(component STREQUAL "standin")
+        set(only_when_named EXCLUDE_FROM_ALL)
+    endif()
+    install(CODE "
+        set(simreportcheck_package_dir [[${simreportcheck_package_dir}]])
+        set(simreportcheck_edition ${simreportcheck_host_edition})"
+        COMPONENT ${component} ${only_when_named})
+    install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/one_edition.cmake COMPONENT ${component} ${only_when_named})
+endforeach()
+
 install(TARGETS simreportcheck EXPORT simreportcheck-targets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library NAMELINK_COMPONENT library
@@ -37,6 +55,18 @@ install(FILES ${PROJECT_SOURCE_DIR}/include/simreportcheck/check_sim_report.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/simreportcheck COMPONENT library)
 install(EXPORT simreportcheck-targets NAMESPACE simreportcheck::
     DESTINATION ${simreportcheck_package_dir} COMPONENT library)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    # pkg-config's package, found from wherever the prefix is unpacked.
+    file(RELATIVE_PATH simreportcheck_pc_prefix /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+    string(REGEX REPLACE "/$" "" simreportcheck_pc_prefix "${simreportcheck_pc_prefix}")
+    set(simreportcheck_pc_definitions "")
+    if(SIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE)
+        set(simreportcheck_pc_definitions " -DSIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE")
+    endif()
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/simreportcheck.pc.in ${PROJECT_BINARY_DIR}/simreportcheck.pc @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/simreportcheck.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT library)
+endif()
 # The build tree is a package too, whose simreportcheck_DIR is the build
 # folder.
 export(EXPORT simreportcheck-targets NAMESPACE simreportcheck::

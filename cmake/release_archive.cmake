@@ -2,8 +2,10 @@
 # or the target `package`): simreportcheck-<version>-<platform>, a .tar.gz
 # on Linux and a .zip on Windows, holding what `cmake --install` lays out
 # in component `library` (the library, its import library, the public
-# header and the CMake package), its debug file (component `debug`), and a
-# README for host engineers with the CHANGELOG (component `release`).
+# header and the CMake package), a README for host engineers with the
+# CHANGELOG (component `release`), and under debug/ the debug file laid out
+# as component `debug` installs it: apart from bin/ and lib/, which a host
+# copies to ship, and beside the library once copied onto the prefix.
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     if(MSVC OR CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC")
         set(simreportcheck_platform win64-msvc)
@@ -27,11 +29,14 @@ install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION . COMPONENT release
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${simreportcheck_platform})
-set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+# Each component installed into one folder, packed once: a component
+# archive would list each folder once per component.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};library;/"
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};release;/"
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};debug;/debug")
 # Unpacked, it is one folder of that name.
-set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
-set(CPACK_COMPONENTS_ALL library debug release)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 # The archive of a build is that build's alone: nothing of the source tree.
 set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR})

@@ -42,8 +42,9 @@ build_jobs() {
 }
 
 # What the native build and its tests need (unicode-data for the check of
-# the committed table of escaped code points).
-NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev unicode-data)
+# the committed table of escaped code points; pkg-config: the Linux
+# archive's .pc file is tried with it).
+NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev unicode-data pkg-config)
 
 # What the lint stage needs besides the native build's packages.
 LINT_PACKAGES=(clang-format-14 clang-tidy-14)

@@ -59,11 +59,15 @@ host_project() {
 }
 
 # The installed library is stripped and links to its debug file, which
-# component debug installs beside it.
+# component debug installs beside it, and the archive keeps at the
+# library's place under debug/.
+# Usage: expect_debug_file PREFIX LIBRARY OBJDUMP [DEBUG_FOLDER]
 expect_debug_file() {
-    local library=$1 objdump=$2
-    if [ ! -s "$library.debug" ] && [ ! -s "${library%.so*}.so.$version.debug" ]; then
-        echo "test-sdk: no debug file beside $library" >&2
+    local prefix=$1 library=$2 objdump=$3 debug_folder=${4:-}
+    local debug_file=$prefix/${debug_folder:+$debug_folder/}$library.debug
+    library=$prefix/$library
+    if [ ! -s "$debug_file" ]; then
+        echo "test-sdk: no debug file $debug_file for $library" >&2
         exit 1
     fi
     if ! "$objdump" -h "$library" | grep -q '\.gnu_debuglink' || "$objdump" -h "$library" | grep -q '\.debug_info'; then
@@ -108,7 +112,7 @@ edition() {
     quietly "$work/library.log" cmake --build --preset "$preset" -j "$jobs"
     quietly "$work/library.log" cmake --install "build/$preset" --prefix "$work/install"
     quietly "$work/library.log" cmake --install "build/$preset" --prefix "$work/install" --component debug
-    expect_debug_file "$work/install/$library" "$objdump"
+    expect_debug_file "$work/install" "$library" "$objdump"
     quietly "$work/library.log" cpack --preset "$preset"
     local archive
     archive=$(find "build/$preset" -maxdepth 1 -name "simreportcheck-$version-*" \( -name '*.zip' -o -name '*.tar.gz' \))
@@ -119,7 +123,7 @@ edition() {
     for file in README.md CHANGELOG.md include/simreportcheck/check_sim_report.h "$library" "$import_library"; do
         [ -f "$unpacked/$file" ] || { echo "test-sdk: $archive holds no $file" >&2; exit 1; }
     done
-    expect_debug_file "$unpacked/$library" "$objdump"
+    expect_debug_file "$unpacked" "$library" "$objdump" debug
     echo "$archive"
 
     echo "--- $preset: the host project from the install, from the archive, and the negative control"

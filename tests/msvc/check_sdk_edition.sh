@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The SDK edition for MSVC-built hosts, as a host engineer makes and ships
 # it: the test SDK (tests/msvc/sdk) installed under a path with a blank,
-# the library built alone with the sdk-msvc preset against it, optimised
+# the library built alone with the sdk-msvc preset against it, from a copy
+# of the source into a build folder whose paths hold a blank and a
+# non-ASCII letter, optimised
 # (/O2 /Ob2), hardened, importing only the SDK's two DLLs and
 # vcruntime140.dll, installed with its PDB and packed into its release
 # archive (CPack); then a host project built from the installed package and
@@ -36,8 +38,13 @@ quietly() {
     fi
 }
 
-library_build=$work/build
-quietly "$work/build.log" cmake -S "$source_dir" --preset sdk-msvc -B "$library_build" \
+# Built from a copy of the source into a folder, both with a blank and a
+# non-ASCII letter in their paths.
+source_copy="$work/Library source ü"
+mkdir "$source_copy"
+tar -C "$source_dir" --exclude=./build --exclude=./.git -cf - . | tar -C "$source_copy" -xf -
+library_build="$work/Library build é"
+quietly "$work/build.log" cmake -S "$source_copy" --preset sdk-msvc -B "$library_build" \
     -DSIMREPORTCHECK_WARNINGS_AS_ERRORS=ON \
     -DSIMREPORTCHECK_HOST_ODB_HEADER="$sdk/odb/include/kxodb/KxDatabase.h" \
     -DSIMREPORTCHECK_HOST_TEXT_HEADER="$sdk/text/include/kxstr/KxStrings.h" \
@@ -75,33 +82,37 @@ standin_package=$work/standin_package
 cmake --install "$build" --prefix "$standin_package" >/dev/null
 
 # The release archive, unpacked into an empty folder: the same files, and
-# the PDB that its DLL names.
+# the PDB that its DLL names, under debug/.
 quietly "$work/archive.log" cmake --build "$library_build" --target package
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$library_build/CMakeCache.txt")
 name=simreportcheck-$version-win64-msvc
 [ -f "$library_build/$name.zip" ] || { echo "no $name.zip in $library_build" >&2; exit 1; }
+repeated=$(cmake -E tar tf "$library_build/$name.zip" | sed 's|/$||' | sort | uniq -d)
+[ -z "$repeated" ] || { echo "$name.zip lists entries more than once: $repeated" >&2; failed=1; }
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$library_build/$name.zip")
 unpacked=$work/unpacked/$name
-for file in README.md CHANGELOG.md bin/simreportcheck.dll bin/simreportcheck.pdb lib/simreportcheck.lib \
+for file in README.md CHANGELOG.md bin/simreportcheck.dll debug/bin/simreportcheck.pdb lib/simreportcheck.lib \
             include/simreportcheck/check_sim_report.h lib/cmake/simreportcheck/simreportcheck-config.cmake; do
     [ -f "$unpacked/$file" ] || { echo "$name.zip holds no $file" >&2; failed=1; }
 done
 unexpected=$(cd "$unpacked" && find . -type f \( -iname 'kx*' -o -iname 'sdk*' \))
 [ -z "$unexpected" ] || { echo "$name.zip holds host libraries: $unexpected" >&2; failed=1; }
 bash "$here/check_hardening.sh" "$readobj" "$pdbutil" "$unpacked/bin/simreportcheck.dll" \
-    "$unpacked/bin/simreportcheck.pdb" >/dev/null || failed=1
+    "$unpacked/debug/bin/simreportcheck.pdb" >/dev/null || failed=1
 [ "$failed" -eq 0 ] || exit 1
 echo "sdk-msvc: $name.zip: $(cd "$unpacked" && find . -type f | sort | tr '\n' ' ')"
 
-# Each run: its folder, the package, whether it is the negative control,
-# and its tests' prefix (as the other SDK editions name theirs).
+# Each run: its folder, the prefix (found through CMAKE_PREFIX_PATH, as a
+# host finds it, with the project's toolchain file), whether it is the
+# negative control, and its tests' prefix (as the other SDK editions name
+# theirs).
 for run in installed:"$package":OFF:sdk-msvc.installed archive:"$unpacked":OFF:sdk-msvc.archive \
            negative_control:"$standin_package":ON:sdk-msvc; do
     IFS=: read -r run_name prefix negative test_prefix <<<"$run"
     host=$work/host_$run_name
     quietly "$work/host_$run_name.log" cmake -S "$here/sdk_host" -B "$host" -G Ninja --toolchain "$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -Dsimreportcheck_DIR="$prefix/lib/cmake/simreportcheck" -DKX_SDK_DIR="$sdk" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" -DKX_SDK_DIR="$sdk" \
         -DEXAMPLE_CASES="$build/tests/msvc/example_cases.cpp" -DNEGATIVE_CONTROL="$negative" \
         -DTEST_PREFIX="$test_prefix"
     quietly "$work/host_$run_name.log" cmake --build "$host"

@@ -2,8 +2,10 @@
 # Builds consumer/ against the library in one way a consumer can reach it,
 # runs it on the host project's report database and compares what it prints
 # (with the stand-in host libraries). Modes:
-#   subdirectory  the source folder, by add_subdirectory: the library and
-#                 the stand-ins are built, no test, tool or benchmark;
+#   subdirectory  the source folder, by add_subdirectory: refused without
+#                 an edition, the stand-in edition warned of unless
+#                 accepted; the library and the stand-ins are built, no
+#                 test, tool or benchmark;
 #   fetchcontent  the same, from an archive of the source folder;
 #   build_tree    the build tree's package (export()), COMPONENTS library,
 #                 standin and debug, where the build has debug information;
@@ -55,12 +57,6 @@ configure() {
         -DCMAKE_CXX_FLAGS="$cxx_flags" "$@" >"$work/$name.log" 2>&1
 }
 
-fail_with_log() {
-    echo "$1" >&2
-    cat "$2" >&2
-    exit 1
-}
-
 # build_and_run NAME: builds a configured consumer and checks what it prints.
 build_and_run() {
     local name=$1
@@ -71,13 +67,6 @@ build_and_run() {
         echo "the consumer ($name) printed other than host_project/report.expected" >&2
         exit 1
     fi
-}
-
-# CMake wraps its messages: the text is looked for with the lines joined.
-expect_in_log() {
-    local log=$1 text=$2
-    tr -s ' \n' ' ' <"$log" | grep -qF -- "$text" ||
-        fail_with_log "$(basename "$log") does not say \"$text\":" "$log"
 }
 
 no_warnings() {
@@ -110,19 +99,37 @@ install_components() {
 }
 
 accept=-DSIMREPORTCHECK_ACCEPT_STANDIN_EDITION=ON
+# added NAME ARGUMENT...: the source added as the arguments say. Without
+# SIMREPORTCHECK_HOST it stops and names both editions; the stand-in
+# edition warns once, and not when accepted; that one is built and run.
+added() {
+    local name=$1
+    shift
+    ! configure "${name}_no_edition" "$@" ||
+        fail_with_log "the consumer ($name) configured without SIMREPORTCHECK_HOST:" "$work/${name}_no_edition.log"
+    expect_in_log "$work/${name}_no_edition.log" 'needs SIMREPORTCHECK_HOST set before it is added: `sdk`'
+    expect_in_log "$work/${name}_no_edition.log" "SIMREPORTCHECK_HOST_ODB_HEADER, SIMREPORTCHECK_HOST_TEXT_HEADER"
+    expect_in_log "$work/${name}_no_edition.log" '`standin`, to build it against'
+    configure "${name}_warned" "$@" -DSIMREPORTCHECK_HOST=standin ||
+        fail_with_log "the consumer ($name) did not configure with the stand-in edition:" "$work/${name}_warned.log"
+    warnings=$(grep -c 'CMake Warning' "$work/${name}_warned.log" || true)
+    [ "$warnings" -eq 1 ] || fail_with_log "the added stand-in edition warned $warnings times:" \
+        "$work/${name}_warned.log"
+    expect_in_log "$work/${name}_warned.log" "is the stand-in edition"
+    configure "$name" "$@" -DSIMREPORTCHECK_HOST=standin "$accept" ||
+        fail_with_log "the consumer ($name) did not configure:" "$work/$name.log"
+    no_warnings "$work/$name.log"
+    build_and_run "$name"
+    added_alone "$name"
+}
+
 case $mode in
 subdirectory)
-    configure added -DHOW=subdirectory -DSIMREPORTCHECK_SOURCE="$source_dir" ||
-        fail_with_log "the consumer did not configure with add_subdirectory:" "$work/added.log"
-    build_and_run added
-    added_alone added
+    added added -DHOW=subdirectory -DSIMREPORTCHECK_SOURCE="$source_dir"
     ;;
 fetchcontent)
     tar -C "$source_dir" --exclude=./build --exclude=./.git -czf "$work/source.tar.gz" .
-    configure fetched -DHOW=fetchcontent -DSIMREPORTCHECK_ARCHIVE="$work/source.tar.gz" ||
-        fail_with_log "the consumer did not configure with FetchContent:" "$work/fetched.log"
-    build_and_run fetched
-    added_alone fetched
+    added fetched -DHOW=fetchcontent -DSIMREPORTCHECK_ARCHIVE="$work/source.tar.gz"
     ;;
 build_tree)
     components="library;standin"

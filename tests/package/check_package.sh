@@ -64,7 +64,7 @@ fi
 # of their own. This is the stand-in edition, and the host project says it
 # accepts it.
 accept_standin=ON
-build_and_run_host_project "$work/default/$libdir/cmake/simreportcheck" "$work/standin/include/standin-host" \
+build_and_run_host_project -Dsimreportcheck_DIR="$work/default/$libdir/cmake/simreportcheck" "$work/standin/include/standin-host" \
     "$work/standin/$libdir/$odb_file" "$work/standin/$libdir/$text_file" "$work/host_project"
 if ! grep -qx -- '-- simreportcheck_HOST_EDITION: standin' "$work/host_project.log"; then
     echo "the package of a stand-in build does not say it is the stand-in edition:" >&2
