@@ -3,7 +3,8 @@
 # on Linux and a .zip on Windows, holding what `cmake --install` lays out
 # in component `library` (the library, its import library, the public
 # header and the CMake package), its debug file (component `debug`), and a
-# README for host engineers with the CHANGELOG (component `release`).
+# README for host engineers with the CHANGELOG and the LICENSE (component
+# `release`).
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     if(MSVC OR CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC")
         set(simreportcheck_platform win64-msvc)
@@ -20,9 +21,34 @@ else()
 endif()
 string(TOLOWER "${simreportcheck_platform}" simreportcheck_platform)
 
-install(FILES ${PROJECT_SOURCE_DIR}/docs/host-engineers.md DESTINATION . RENAME README.md
+# The README: docs/host-engineers.md, then what this build is and has
+# (edition.cmake, hardening.cmake), in the words of its resource and package.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/host-engineers.md)
+file(READ ${PROJECT_SOURCE_DIR}/docs/host-engineers.md simreportcheck_readme)
+string(APPEND simreportcheck_readme "
+## This build
+
+${simreportcheck_file_description}, version ${PROJECT_VERSION}, from
+${SIMREPORTCHECK_COMPANY_NAME}. ${SIMREPORTCHECK_LEGAL_COPYRIGHT} (`LICENSE`).
+
+Its SDK fingerprint, the hash of the host headers it was compiled
+against, is `${simreportcheck_host_sdk_fingerprint}`. A host compares it with its own SDK's
+headers in CMake, after `find_package(simreportcheck)`:
+
+    simreportcheck_check_host_sdk(<the SDK's two headers> INCLUDE_DIRS <the SDK's include folders>)
+
+which stops configuring when they differ: then the library must be rebuilt
+against the host's SDK.
+
+What the library has against memory faults, each read back from the
+binary by the project's tests:
+
+${simreportcheck_protections}
+")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/release/README.md CONTENT "${simreportcheck_readme}" @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/release/README.md DESTINATION . COMPONENT release EXCLUDE_FROM_ALL)
+install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .
     COMPONENT release EXCLUDE_FROM_ALL)
-install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION . COMPONENT release EXCLUDE_FROM_ALL)
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
