@@ -3,24 +3,33 @@
 # (simreportcheck_protections): each is read back from the binary by the
 # toolchain's hardening test, so the README claims nothing it does not have.
 #
-# simreportcheck_harden(<library> <compiled>)
-#   <library> is the shared library target, <compiled> the target that
-#   compiles its code (its object library). The MSVC ABI's protections are
+# simreportcheck_harden(<compiled>)
+#   Compiles the library's code (its object library) with them.
+# simreportcheck_harden_link(<target>)
+#   Links a target of that code (the library, or a static copy of it for
+#   tests) with them and with what they need. The MSVC ABI's protections are
 #   those of msvc_dll.cmake.
 set(simreportcheck_optimised_configs "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
 
-function(simreportcheck_harden library compiled)
+function(simreportcheck_harden compiled)
     if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         # The C library's fortified calls need the optimiser's object sizes:
         # without optimisation it warns and checks nothing.
         target_compile_options(${compiled} PRIVATE -fstack-protector-strong -fcf-protection
             "$<${simreportcheck_optimised_configs}:-D_FORTIFY_SOURCE=2>")
-        target_link_options(${library} PRIVATE "LINKER:-z,relro,-z,now")
     elseif(MINGW)
-        # The stack protector's support statically, from libssp.a: the DLL
-        # imports nothing for it.
         target_compile_options(${compiled} PRIVATE -fstack-protector-strong)
-        target_link_libraries(${library} PRIVATE -l:libssp.a)
+    endif()
+endfunction()
+
+function(simreportcheck_harden_link target)
+    get_target_property(type ${target} TYPE)
+    if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang"
+       AND type STREQUAL "SHARED_LIBRARY")
+        target_link_options(${target} PRIVATE "LINKER:-z,relro,-z,now")
+    elseif(MINGW)
+        # The stack protector's support of our own: libssp's imports ADVAPI32.
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/entry/windows/stack_guard.cpp)
     endif()
 endfunction()
 
@@ -34,7 +43,7 @@ if(MSVC OR CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC")
 elseif(MINGW)
     set(simreportcheck_protections
         "- ASLR with 64-bit addresses and no executable data: DllCharacteristics `DYNAMIC_BASE`, `HIGH_ENTROPY_VA`, `NX_COMPAT`"
-        "- stack protector (`-fstack-protector-strong`): functions with buffers check a canary (`__stack_chk_guard`), its support linked in statically, with no import for it"
+        "- stack protector (`-fstack-protector-strong`): functions with buffers check a canary (`__stack_chk_guard`, set at load), its support linked in, with no import for it"
         "- no control-flow guard and no load configuration: mingw-w64's GCC makes neither")
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(simreportcheck_protections

@@ -61,4 +61,23 @@ set(CPACK_COMPONENTS_ALL library debug release)
 # The archive of a build is that build's alone: nothing of the source tree.
 set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR})
+# Every file of the archive carries one time, SOURCE_DATE_EPOCH's: the
+# environment's when given, at configure or at packing time, else the
+# commit's, so that two builds of one commit give the same archive.
+set(simreportcheck_source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
+find_package(Git QUIET)
+if(simreportcheck_source_date_epoch STREQUAL "" AND GIT_FOUND)
+    execute_process(COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        OUTPUT_VARIABLE simreportcheck_source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(NOT simreportcheck_source_date_epoch MATCHES "^[0-9]+$")
+    message(STATUS "simreportcheck: no SOURCE_DATE_EPOCH and no commit: the archive's times are its files'")
+    set(simreportcheck_source_date_epoch "")
+endif()
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/release/cpack_project_config.cmake CONTENT [[
+if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "" AND NOT "@simreportcheck_source_date_epoch@" STREQUAL "")
+    set(ENV{SOURCE_DATE_EPOCH} "@simreportcheck_source_date_epoch@")
+endif()
+]] @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/release/cpack_project_config.cmake)
 include(CPack)

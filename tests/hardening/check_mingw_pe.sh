@@ -4,7 +4,8 @@
 # - DllCharacteristics: DYNAMIC_BASE, HIGH_ENTROPY_VA, NX_COMPAT;
 # - stack protector: __stack_chk_fail and __stack_chk_guard linked in (by
 #   the symbol table of SYMBOLS, the unstripped DLL or its debug file), and
-#   no import for them: nothing but KERNEL32 and msvcrt of the runtime's.
+#   no import for them: nothing but the host's libraries, KERNEL32 and
+#   msvcrt.
 # Usage: check_mingw_pe.sh OBJDUMP NM DLL [SYMBOLS]
 set -euo pipefail
 objdump=$1
@@ -27,8 +28,8 @@ defined=$("$nm" "$symbols" | awk 'NF == 3 {print $3}')
 for symbol in __stack_chk_fail __stack_chk_guard; do
     grep -qx "$symbol" <<<"$defined" || fail "$symbol is not linked in ($symbols): no stack protector"
 done
-ssp=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | grep -i 'ssp' || true)
-[ -z "$ssp" ] || fail "imports $ssp: the stack protector's support is not linked in statically"
+imports=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | grep -viE '^(kernel32|msvcrt)\.dll$|^kx|^sdk' || true)
+[ -z "$imports" ] || fail "imports $(tr '\n' ' ' <<<"$imports")beside the host's libraries, KERNEL32 and msvcrt"
 
 [ "$failed" -eq 0 ] || exit 1
-echo "$dll: DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT, stack protector linked in statically"
+echo "$dll: DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT, stack protector linked in, no import beside the host's, KERNEL32 and msvcrt"

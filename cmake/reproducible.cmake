@@ -1,0 +1,37 @@
+# Two builds of one commit give the same bytes wherever the source and the
+# build folders are: paths in the debug information are the folders' fixed
+# names (the source `simreportcheck`, the build `build`), and nothing
+# records the time of the build. Identical code gives identical build ids
+# and debug links, which are hashes of it; the MSVC ABI's time stamps and
+# PDB identity are hashes too (/Brepro), and its DLL names its PDB by file
+# name (msvc_dll.cmake). The archives' times are SOURCE_DATE_EPOCH's
+# (release_archive.cmake).
+#
+# simreportcheck_reproducible(<library> <compiled>)
+#   <library> is the shared library target, <compiled> the target that
+#   compiles its code.
+function(simreportcheck_reproducible library compiled)
+    # The build folder is often inside the source folder: its map comes
+    # second, which GCC tries first and clang as the longer prefix.
+    set(maps "${PROJECT_SOURCE_DIR}=simreportcheck" "${PROJECT_BINARY_DIR}=build")
+    if(MSVC OR CMAKE_CXX_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC")
+        list(TRANSFORM maps PREPEND "/clang:-ffile-prefix-map=")
+        # The library compiles start-up code of its own too (msvc_dll.cmake).
+        foreach(target ${compiled} ${library})
+            target_compile_options(${target} PRIVATE
+                "$<$<COMPILE_LANGUAGE:CXX>:/Brepro;${maps};/clang:-fdebug-compilation-dir=build>")
+        endforeach()
+        if(TARGET ${library}_start_up)
+            target_compile_options(${library}_start_up PRIVATE /Brepro ${maps} /clang:-fdebug-compilation-dir=build)
+        endif()
+        target_link_options(${library} PRIVATE /Brepro)
+    elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        list(TRANSFORM maps PREPEND "-ffile-prefix-map=")
+        target_compile_options(${compiled} PRIVATE ${maps})
+        if(WIN32)
+            target_link_options(${library} PRIVATE "LINKER:--no-insert-timestamp")
+        else()
+            target_link_options(${library} PRIVATE "LINKER:--build-id=sha1")
+        endif()
+    endif()
+endfunction()
