@@ -14,24 +14,27 @@ function(simreportcheck_reproducible library compiled)
     # The build folder is often inside the source folder: its map comes
     # second, which GCC tries first and clang as the longer prefix.
     set(maps "${PROJECT_SOURCE_DIR}=simreportcheck" "${PROJECT_BINARY_DIR}=build")
+    # The library compiles code of its own too: the start-up of its DLL.
+    set(compiling ${compiled} ${library})
+    if(TARGET ${library}_start_up)
+        list(APPEND compiling ${library}_start_up)
+    endif()
     if(MSVC OR CMAKE_CXX_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC")
         list(TRANSFORM maps PREPEND "/clang:-ffile-prefix-map=")
-        # The library compiles start-up code of its own too (msvc_dll.cmake).
-        foreach(target ${compiled} ${library})
-            target_compile_options(${target} PRIVATE
-                "$<$<COMPILE_LANGUAGE:CXX>:/Brepro;${maps};/clang:-fdebug-compilation-dir=build>")
-        endforeach()
-        if(TARGET ${library}_start_up)
-            target_compile_options(${library}_start_up PRIVATE /Brepro ${maps} /clang:-fdebug-compilation-dir=build)
-        endif()
-        target_link_options(${library} PRIVATE /Brepro)
+        set(options /Brepro ${maps} /clang:-fdebug-compilation-dir=build)
+        # The PDB names the folder it was linked in, and the objects in it by
+        # their paths from there: "build".
+        target_link_options(${library} PRIVATE /Brepro /pdbsourcepath:/build)
     elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         list(TRANSFORM maps PREPEND "-ffile-prefix-map=")
-        target_compile_options(${compiled} PRIVATE ${maps})
+        set(options ${maps})
         if(WIN32)
             target_link_options(${library} PRIVATE "LINKER:--no-insert-timestamp")
         else()
             target_link_options(${library} PRIVATE "LINKER:--build-id=sha1")
         endif()
     endif()
+    foreach(target IN LISTS compiling)
+        target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${options}>")
+    endforeach()
 endfunction()

@@ -60,44 +60,107 @@ quietly() {
     fi
 }
 
-# The library of PRESET built twice and compared.
-# Usage: twice NAME PRESET SDK ODB_LIBRARY TEXT_LIBRARY
-twice() {
-    local name=$1 preset=$2 sdk=$3 odb=$4 text=$5
+# One build of PRESET, its shipped files and archive in SHIPPED.
+# Usage: build_one NAME PRESET SDK ODB_LIBRARY TEXT_LIBRARY SOURCE BUILD SHIPPED
+build_one() {
+    local name=$1 preset=$2 sdk=$3 odb=$4 text=$5 source=$6 build=$7 shipped=$8
     local log=$work/$name.log
-    local results=()
-    for i in 0 1; do
-        local source=${sources[$i]}
-        local build=$source/${build_dirs[$i]}-$name
-        local shipped=$work/$name-shipped-$i
-        rm -rf "$build"
-        quietly "$log" cmake -S "$source" --preset "$preset" -B "$build" -DSIMREPORTCHECK_WARNINGS_AS_ERRORS=ON \
-            -DSIMREPORTCHECK_HOST_ODB_HEADER="$sdk/odb/include/kxodb/KxDatabase.h" \
-            -DSIMREPORTCHECK_HOST_TEXT_HEADER="$sdk/text/include/kxstr/KxStrings.h" \
-            -DSIMREPORTCHECK_HOST_INCLUDE_DIR="$sdk/odb/include;$sdk/text/include" \
-            -DSIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE=ON \
-            -DSIMREPORTCHECK_HOST_ODB_LIBRARY="$odb" -DSIMREPORTCHECK_HOST_TEXT_LIBRARY="$text" || return 1
-        quietly "$log" cmake --build "$build" -j "$jobs" --target simreportcheck || return 1
-        quietly "$log" cmake --install "$build" --prefix "$shipped" || return 1
-        quietly "$log" cmake --install "$build" --prefix "$shipped" --component debug || return 1
-        quietly "$log" cmake --build "$build" --target package || return 1
-        local archive
-        archive=$(find "$build" -maxdepth 1 \( -name 'simreportcheck-*.zip' -o -name 'simreportcheck-*.tar.gz' \))
-        [ -n "$archive" ] || { echo "test-reproducible: $name: no archive in $build" >&2; return 1; }
-        mkdir "$shipped/archive"
-        mv "$archive" "$shipped/archive/"
-        results+=("$shipped")
-    done
-    # Byte for byte, the archive as a file among the others.
+    rm -rf "$build" "$shipped"
+    quietly "$log" cmake -S "$source" --preset "$preset" -B "$build" -DSIMREPORTCHECK_WARNINGS_AS_ERRORS=ON \
+        -DSIMREPORTCHECK_HOST_ODB_HEADER="$sdk/odb/include/kxodb/KxDatabase.h" \
+        -DSIMREPORTCHECK_HOST_TEXT_HEADER="$sdk/text/include/kxstr/KxStrings.h" \
+        -DSIMREPORTCHECK_HOST_INCLUDE_DIR="$sdk/odb/include;$sdk/text/include" \
+        -DSIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE=ON \
+        -DSIMREPORTCHECK_HOST_ODB_LIBRARY="$odb" -DSIMREPORTCHECK_HOST_TEXT_LIBRARY="$text" || return 1
+    quietly "$log" cmake --build "$build" -j "$jobs" --target simreportcheck || return 1
+    quietly "$log" cmake --install "$build" --prefix "$shipped" || return 1
+    quietly "$log" cmake --install "$build" --prefix "$shipped" --component debug || return 1
+    quietly "$log" cmake --build "$build" --target package || return 1
+    local archive
+    archive=$(find "$build" -maxdepth 1 \( -name 'simreportcheck-*.zip' -o -name 'simreportcheck-*.tar.gz' \))
+    [ -n "$archive" ] || { echo "test-reproducible: $name: no archive in $build" >&2; return 1; }
+    mkdir "$shipped/archive"
+    mv "$archive" "$shipped/archive/"
+}
+
+# Byte for byte, the archive as a file among the others.
+# Usage: same NAME WHAT SHIPPED SHIPPED [EXCLUDED...]
+same() {
+    local name=$1 what=$2 one=$3 two=$4
+    shift 4
     local differ
-    differ=$(diff -rq "${results[0]}" "${results[1]}" || true)
+    differ=$(diff -rq "${@/#/--exclude=}" "$one" "$two" || true)
     if [ -n "$differ" ]; then
-        echo "test-reproducible: $name: two builds differ:" >&2
+        echo "test-reproducible: $name: $what differ:" >&2
         echo "$differ" >&2
         return 1
     fi
-    echo "$name: $(cd "${results[0]}" && find . -type f -not -path './archive/*' | wc -l) shipped files and" \
-         "$(ls "${results[0]}/archive") identical in two builds"
+}
+
+# The library of PRESET built in two folders and compared.
+# Usage: twice NAME PRESET SDK ODB_LIBRARY TEXT_LIBRARY
+twice() {
+    local name=$1
+    for i in 0 1; do
+        build_one "$@" "${sources[$i]}" "${sources[$i]}/${build_dirs[$i]}-$name" "$work/$name-shipped-$i" || return 1
+    done
+    same "$name" "two builds in two folders" "$work/$name-shipped-0" "$work/$name-shipped-1" || return 1
+    echo "$name: $(cd "$work/$name-shipped-0" && find . -type f -not -path './archive/*' | wc -l) shipped files" \
+         "and $(ls "$work/$name-shipped-0/archive") identical in two builds in two folders"
+}
+
+# A copy of a DLL without its PDB's identity: the hash of the PDB in its
+# CodeView entry, and the time stamps that /Brepro derives from it.
+# Usage: without_pdb_identity DLL COPY
+without_pdb_identity() {
+    local headers
+    headers=$(llvm-readobj-14 --file-headers --sections --coff-debug-directory "$1")
+    cp "$1" "$2"
+    local pe debug_rva debug_size debug_offset=0 codeview
+    pe=$(od -An -tu4 -j 60 -N4 "$1" | tr -d ' ')
+    debug_rva=$(sed -n 's/^ *DebugRVA: //p' <<<"$headers")
+    debug_size=$(sed -n 's/^ *DebugSize: //p' <<<"$headers")
+    local size address raw
+    while read -r size address raw; do
+        if (( address <= debug_rva && debug_rva < address + size )); then
+            debug_offset=$((debug_rva - address + raw))
+        fi
+    done <<<"$(sed -n '/^Sections \[/,/^\]/p' <<<"$headers" |
+               awk '/VirtualSize:/ {size = $2} /VirtualAddress:/ {address = $2}
+                    /PointerToRawData:/ {print size, address, $2}')"
+    codeview=$(sed -n '/Type: CodeView/,/PointerToRawData/s/^ *PointerToRawData: //p' <<<"$headers")
+    local zeroes=("$((pe + 8)):4" "$((codeview + 4)):16")
+    for ((entry = 0; entry < debug_size / 28; entry++)); do
+        zeroes+=("$((debug_offset + 28 * entry + 4)):4")
+    done
+    for zero in "${zeroes[@]}"; do
+        head -c "${zero#*:}" /dev/zero | dd of="$2" bs=1 seek="${zero%:*}" conv=notrunc status=none
+    done
+}
+
+# The MSVC ABI: clang-cl 14 records each compiler command line, with the
+# folders' absolute paths, in the PDB, and lld-link's /Brepro puts a hash of
+# the PDB in the DLL. Two builds in the same folders give the same bytes;
+# in two folders the same bytes but for the PDB and its hash in the DLL.
+# Usage: msvc_builds SDK ODB_LIBRARY TEXT_LIBRARY
+msvc_builds() {
+    local args=(msvc sdk-msvc "$@")
+    build_one "${args[@]}" "${sources[0]}" "${sources[0]}/${build_dirs[0]}-msvc" "$work/msvc-shipped-0" || return 1
+    build_one "${args[@]}" "${sources[0]}" "${sources[0]}/${build_dirs[0]}-msvc" "$work/msvc-shipped-again" || return 1
+    build_one "${args[@]}" "${sources[1]}" "${sources[1]}/${build_dirs[1]}-msvc" "$work/msvc-shipped-1" || return 1
+    same msvc "two builds in the same folders" "$work/msvc-shipped-0" "$work/msvc-shipped-again" || return 1
+    same msvc "two builds in two folders" "$work/msvc-shipped-0" "$work/msvc-shipped-1" \
+        simreportcheck.dll simreportcheck.pdb archive || return 1
+    for i in 0 1; do
+        without_pdb_identity "$work/msvc-shipped-$i/bin/simreportcheck.dll" "$work/msvc-$i.dll"
+    done
+    if ! cmp "$work/msvc-0.dll" "$work/msvc-1.dll"; then
+        echo "test-reproducible: msvc: the DLLs of two folders differ beyond their PDB's identity" >&2
+        return 1
+    fi
+    echo "msvc: $(cd "$work/msvc-shipped-0" && find . -type f -not -path './archive/*' | wc -l) shipped files" \
+         "and $(ls "$work/msvc-shipped-0/archive") identical in two builds in the same folders; in two" \
+         "folders all but the PDB, and the DLL but for the PDB's identity"
 }
 
 # The test SDK of a toolchain, installed once for both builds.
@@ -124,7 +187,7 @@ msvc() {
     quietly "$work/msvc.log" cmake --preset windows-msvc -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$root/build/default" || return 1
     quietly "$work/msvc.log" cmake --build --preset windows-msvc -j "$jobs" --target sdkodb sdktext || return 1
     quietly "$work/msvc.log" cmake --install build/windows-msvc --component test_sdk --prefix "$sdk" || return 1
-    twice msvc sdk-msvc "$sdk" "$sdk/lib/sdkodb.lib" "$sdk/lib/sdktext.lib"
+    msvc_builds "$sdk" "$sdk/lib/sdkodb.lib" "$sdk/lib/sdktext.lib"
 }
 
 pids=()
