@@ -3,33 +3,29 @@
 # (simreportcheck_protections): each is read back from the binary by the
 # toolchain's hardening test, so the README claims nothing it does not have.
 #
-# simreportcheck_harden(<compiled>)
-#   Compiles the library's code (its object library) with them.
-# simreportcheck_harden_link(<target>)
-#   Links a target of that code (the library, or a static copy of it for
-#   tests) with them and with what they need. The MSVC ABI's protections are
-#   those of msvc_dll.cmake.
+# Only the SDK edition has them. The stand-in edition, for trying and
+# testing, keeps the stack layout that its negative controls rely on: they
+# lay the test SDK's objects out too small on purpose, and its guards must
+# see the damage before it reaches the saved registers that a protected
+# frame keeps beside its buffers.
+#
+# simreportcheck_harden(<library> <compiled>)
+#   <library> is the shared library target, <compiled> the target that
+#   compiles its code (its object library). The MSVC ABI's protections are
+#   those of msvc_dll.cmake, in both editions.
 set(simreportcheck_optimised_configs "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
 
-function(simreportcheck_harden compiled)
+function(simreportcheck_harden library compiled)
     if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         # The C library's fortified calls need the optimiser's object sizes:
         # without optimisation it warns and checks nothing.
         target_compile_options(${compiled} PRIVATE -fstack-protector-strong -fcf-protection
             "$<${simreportcheck_optimised_configs}:-D_FORTIFY_SOURCE=2>")
-    elseif(MINGW)
-        target_compile_options(${compiled} PRIVATE -fstack-protector-strong)
-    endif()
-endfunction()
-
-function(simreportcheck_harden_link target)
-    get_target_property(type ${target} TYPE)
-    if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang"
-       AND type STREQUAL "SHARED_LIBRARY")
-        target_link_options(${target} PRIVATE "LINKER:-z,relro,-z,now")
+        target_link_options(${library} PRIVATE "LINKER:-z,relro,-z,now")
     elseif(MINGW)
         # The stack protector's support of our own: libssp's imports ADVAPI32.
-        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/entry/windows/stack_guard.cpp)
+        target_compile_options(${compiled} PRIVATE -fstack-protector-strong)
+        target_sources(${library} PRIVATE ${PROJECT_SOURCE_DIR}/entry/windows/stack_guard.cpp)
     endif()
 endfunction()
 

@@ -4,12 +4,14 @@
 # place; a copy in which one private member changes type fails, whether
 # the member is in one of the two headers named or in one they include
 # through another.
-# Usage: check_sdk_fingerprint.sh PACKAGE_DIR SDK WORK_DIR
+# With a TOOLCHAIN file, for a package of that toolchain.
+# Usage: check_sdk_fingerprint.sh PACKAGE_DIR SDK WORK_DIR [TOOLCHAIN]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 package_dir=$1
 sdk=$2
 work=$3
+toolchain=${4:-}
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -17,8 +19,8 @@ failed=0
 # Usage: check NAME SDK_DIR pass|fail
 check() {
     local log=$work/$1.log
-    if cmake -S "$here/sdk_fingerprint" -B "$work/$1" -Dsimreportcheck_DIR="$package_dir" -DSDK_DIR="$2" \
-        >"$log" 2>&1; then
+    if cmake -S "$here/sdk_fingerprint" -B "$work/$1" ${toolchain:+--toolchain "$toolchain"} \
+        -Dsimreportcheck_DIR="$package_dir" -DSDK_DIR="$2" >"$log" 2>&1; then
         result=pass
     else
         result=fail
