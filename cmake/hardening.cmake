@@ -33,9 +33,9 @@ endfunction()
 if(MSVC OR CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC")
     set(simreportcheck_protections
         "- ASLR with 64-bit addresses and no executable data: DllCharacteristics `DYNAMIC_BASE`, `HIGH_ENTROPY_VA`, `NX_COMPAT` (`/DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT`)"
-        "- control-flow guard (`/guard:cf`): `GUARD_CF`, and a load configuration with the guard's check and dispatch pointers and its table of call targets; every module compiled with it"
+        "- control-flow guard (`/guard:cf`): `GUARD_CF`, and a load configuration with the guard's check and dispatch pointers and its table of call targets, every module compiled with it"
         "- shadow-stack compatible (`/CETCOMPAT`): `CET_COMPAT` in the extended DLL characteristics"
-        "- stack cookies (`/GS`): every module compiled with them; the load configuration names `__security_cookie`, and the function that holds the library's one stack buffer checks it before it returns (the others have no buffer to guard)")
+        "- stack cookies (`/GS`): every module compiled with them, the load configuration naming `__security_cookie`, and every function the compiler gave a cookie (the one that holds the library's one stack buffer) checking it before it returns")
 elseif(MINGW)
     set(simreportcheck_protections
         "- ASLR with 64-bit addresses and no executable data: DllCharacteristics `DYNAMIC_BASE`, `HIGH_ENTROPY_VA`, `NX_COMPAT`"
@@ -45,7 +45,7 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(simreportcheck_protections
         "- stack protector (`-fstack-protector-strong`): functions with buffers check a canary (`__stack_chk_fail`)"
         "- `-D_FORTIFY_SOURCE=2`: every call of a C library function that fortification checks goes to its checked version (`__*_chk`)"
-        "- `-fcf-protection`: functions begin with `endbr64`; the library has no CET property note (the C runtime's start-up objects it links have none), so no loader enforces it"
+        "- `-fcf-protection`: functions begin with `endbr64`, but the library has no CET property note (the C runtime's start-up objects it links have none), so no loader enforces it"
         "- full RELRO (`-z relro -z now`): a `GNU_RELRO` segment and `BIND_NOW`")
 else()
     set(simreportcheck_protections "- none that this project's tests read back for ${CMAKE_SYSTEM_NAME}")

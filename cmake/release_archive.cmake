@@ -28,7 +28,7 @@ file(READ ${PROJECT_SOURCE_DIR}/docs/host-engineers.md simreportcheck_readme)
 string(APPEND simreportcheck_readme "
 ## This build
 
-${simreportcheck_file_description}, version ${PROJECT_VERSION}, from
+${simreportcheck_file_description}, version ${PROJECT_VERSION}, by
 ${SIMREPORTCHECK_COMPANY_NAME}. ${SIMREPORTCHECK_LEGAL_COPYRIGHT} (`LICENSE`).
 
 Its SDK fingerprint, the hash of the host headers it was compiled

@@ -94,6 +94,10 @@ expect_says_what_it_is() {
     bash tests/package/check_sdk_fingerprint.sh "$package_dir" "$sdk" "$(dirname "$readme")-fingerprint" \
         ${toolchain:+"$toolchain"}
     if [ -n "$dll_folder" ]; then
+        if ! grep -qF "SDK edition (built against the host SDK), mingw-w64 ABI" <<<"$(package_value FILE_DESCRIPTION "$package_dir")"; then
+            echo "test-sdk: the package describes the library as \"$(package_value FILE_DESCRIPTION "$package_dir")\"" >&2
+            exit 1
+        fi
         quietly "$work/resource.log" cmake --preset windows -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$root/build/default"
         quietly "$work/resource.log" cmake --build --preset windows -j "$jobs" --target version_info_reader
         build/windows/wine-run.sh build/windows/bin/version_info_reader.exe "$version" simreportcheck \
