@@ -130,5 +130,5 @@ unguarded=$(grep -vF '"-cfguard"' <<<"$command_lines" || true)
 
 [ "$failed" -eq 0 ] || exit 1
 echo "$dll: DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT GUARD_CF CET_COMPAT, GuardFlags $guard_flags," \
-     "SecurityCookie $cookie = __security_cookie, checked by $checked functions," \
+     "SecurityCookie $cookie = __security_cookie, checked in each of the $checked functions given a cookie," \
      "$(grep -c . <<<"$command_lines") compiler command lines with /GS /guard:cf"

@@ -149,8 +149,12 @@ int main(int argc, char** argv)
             seen.insert(Lower(name));
             const auto expected = named.find(Lower(name));
             std::vector<Expected> fields = {
-                {"FileVersion", version},     {"ProductVersion", version},       {"ProductName", product},
-                {"OriginalFilename", name},   {"CompanyName", company},          {"LegalCopyright", copyright},
+                {"FileVersion", version},
+                {"ProductVersion", version},
+                {"ProductName", product},
+                {"OriginalFilename", name},
+                {"CompanyName", company},
+                {"LegalCopyright", copyright},
                 {"FileDescription", expected == named.end() ? "" : expected->second.description},
             };
             if (expected != named.end() && expected->second.hasComments) {

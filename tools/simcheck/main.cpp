@@ -235,7 +235,8 @@ int Run(const std::vector<std::string>& words)
     }
     if (arguments.version) {
         return Write("simcheck " SIMCHECK_VERSION ", with simreportcheck's " SIMCHECK_EDITION
-                     ", host SDK fingerprint " SIMCHECK_HOST_SDK_FINGERPRINT "\n", kExitPass);
+                     ", host SDK fingerprint " SIMCHECK_HOST_SDK_FINGERPRINT "\n",
+                     kExitPass);
     }
     try {
         LoadForTheCall(arguments.database);
