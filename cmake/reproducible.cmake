@@ -1,11 +1,11 @@
-# Two builds of one commit give the same bytes wherever the source and the
-# build folders are: paths in the debug information are the folders' fixed
-# names (the source `simreportcheck`, the build `build`), and nothing
-# records the time of the build. Identical code gives identical build ids
-# and debug links, which are hashes of it; the MSVC ABI's time stamps and
-# PDB identity are hashes too (/Brepro), and its DLL names its PDB by file
-# name (msvc_dll.cmake). The archives' times are SOURCE_DATE_EPOCH's
-# (release_archive.cmake).
+# Two builds of one commit of the SDK edition give the same bytes wherever
+# the source and the build folders are: paths in the debug information are
+# the folders' fixed names (the source `simreportcheck`, the build `build`),
+# and nothing records the time of the build. Identical code gives identical
+# build ids and debug links, which are hashes of it; the MSVC ABI's time
+# stamps and PDB identity are hashes too (/Brepro), and its DLL names its
+# PDB by file name (msvc_dll.cmake). The archives' times are
+# SOURCE_DATE_EPOCH's (release_archive.cmake).
 #
 # simreportcheck_reproducible(<library> <compiled>)
 #   <library> is the shared library target, <compiled> the target that
