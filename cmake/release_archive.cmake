@@ -64,11 +64,13 @@ set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR})
 # Every file of the archive carries one time, SOURCE_DATE_EPOCH's: the
 # environment's when given, at configure or at packing time, else the
 # commit's, so that two builds of one commit give the same archive.
+# (git by name, not find_package(Git): that would set a cache variable in
+# a project that adds this one.)
 set(simreportcheck_source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
-find_package(Git QUIET)
-if(simreportcheck_source_date_epoch STREQUAL "" AND GIT_FOUND)
-    execute_process(COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        OUTPUT_VARIABLE simreportcheck_source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(simreportcheck_source_date_epoch STREQUAL "")
+    execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        OUTPUT_VARIABLE simreportcheck_source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE simreportcheck_git_failed ERROR_QUIET)
 endif()
 if(NOT simreportcheck_source_date_epoch MATCHES "^[0-9]+$")
     message(STATUS "simreportcheck: no SOURCE_DATE_EPOCH and no commit: the archive's times are its files'")

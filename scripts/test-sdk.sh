@@ -149,6 +149,10 @@ edition() {
     if [ -n "$toolchain" ]; then
         bash tests/hardening/check_mingw_pe.sh "$objdump" x86_64-w64-mingw32-nm "$work/install/$library" \
             "$work/install/$library.debug"
+        quietly "$work/guard.log" cmake --preset windows -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$root/build/default"
+        quietly "$work/guard.log" cmake --build --preset windows -j "$jobs" --target loaded_guard
+        bash tests/hardening/check_mingw_guard.sh "$objdump" x86_64-w64-mingw32-nm build/windows/wine-run.sh \
+            build/windows/bin/loaded_guard.exe "$work/install/$library" "$work/install/$library.debug" "$sdk/bin"
     else
         bash tests/hardening/check_elf.sh readelf "$objdump" "$work/install/$library"
     fi
