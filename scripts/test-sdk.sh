@@ -7,7 +7,11 @@
 # folder, runs every example with every type against the stand-in edition's
 # answers and the fault sweep, under the SDK's guard words (under Wine for
 # mingw); and the negative control, a stand-in edition loaded with the test
-# SDK under the stand-in's names, fails.
+# SDK under the stand-in's names, fails. Each shipped library also has what
+# its archive's README claims: the hardening read back from it (the mingw
+# DLL's stack guard as loaded, too), and the package, the README and the
+# DLL's version resource name the same edition, ABI and SDK fingerprint,
+# which a copy of the SDK with one member changed does not have.
 # Usage: scripts/test-sdk.sh [native|mingw]...   (both when none given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
