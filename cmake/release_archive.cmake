@@ -69,8 +69,7 @@ set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR})
 set(simreportcheck_source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(simreportcheck_source_date_epoch STREQUAL "")
     execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        OUTPUT_VARIABLE simreportcheck_source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE
-        RESULT_VARIABLE simreportcheck_git_failed ERROR_QUIET)
+        OUTPUT_VARIABLE simreportcheck_source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 endif()
 if(NOT simreportcheck_source_date_epoch MATCHES "^[0-9]+$")
     message(STATUS "simreportcheck: no SOURCE_DATE_EPOCH and no commit: the archive's times are its files'")
