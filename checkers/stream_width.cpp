@@ -15,6 +15,17 @@ bool IsWider(unsigned int length, int maxStreams)
     return maxStreams < 0 || length > static_cast<unsigned int>(maxStreams);
 }
 
+// The limit's decimal text, appended. The one stack buffer of the library is
+// here, in a function of its own with nothing to destroy, so that a stack
+// cookie checks it on every toolchain: clang-cl emits no cookie check in a
+// function with unwinding code, and inlined it would be in one.
+[[gnu::noinline]] void AppendLimit(int maxStreams, CkxString* messages)
+{
+    char limit[126] = {};
+    std::to_chars(limit, limit + sizeof limit - 1, maxStreams);
+    *messages += limit;
+}
+
 }  // namespace
 
 int CheckStreamWidth(int maxStreams, CkxGenericObject* info, CkxString* messages)
@@ -36,10 +47,8 @@ int CheckStreamWidth(int maxStreams, CkxGenericObject* info, CkxString* messages
     if (!IsWider(streams.GetLength(), maxStreams)) {
         return 0;
     }
-    char limit[126] = {};
-    std::to_chars(limit, limit + sizeof limit - 1, maxStreams);
     *messages += "Width of stream report section greater than ";
-    *messages += limit;
+    AppendLimit(maxStreams, messages);
     *messages += " streams.\n";
     return 1;
 }

@@ -72,21 +72,23 @@ endif()
 export(EXPORT simreportcheck-targets NAMESPACE simreportcheck::
     FILE ${PROJECT_BINARY_DIR}/simreportcheck-targets.cmake)
 
-# The package records the edition and the ABI it was built for, and refuses
-# a consumer of another ABI (simreportcheck-abi.cmake).
-include(${CMAKE_CURRENT_LIST_DIR}/simreportcheck-abi.cmake)
-simreportcheck_project_abi(simreportcheck_abi)
+# The package records the edition, the ABI it was built for (refusing a
+# consumer of another ABI, simreportcheck-abi.cmake) and the SDK
+# fingerprint (edition.cmake).
 configure_file(${CMAKE_CURRENT_LIST_DIR}/simreportcheck-config.cmake.in
     ${PROJECT_BINARY_DIR}/simreportcheck-config.cmake @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/simreportcheck-config-version.cmake.in
     ${PROJECT_BINARY_DIR}/simreportcheck-config-version.cmake @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/simreportcheck-abi.cmake
     ${PROJECT_BINARY_DIR}/simreportcheck-abi.cmake COPYONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/simreportcheck-host-sdk.cmake
+    ${PROJECT_BINARY_DIR}/simreportcheck-host-sdk.cmake COPYONLY)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/simreportcheck-version-basic.cmake
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/simreportcheck-config.cmake
               ${PROJECT_BINARY_DIR}/simreportcheck-config-version.cmake
               ${PROJECT_BINARY_DIR}/simreportcheck-abi.cmake
+              ${PROJECT_BINARY_DIR}/simreportcheck-host-sdk.cmake
               ${PROJECT_BINARY_DIR}/simreportcheck-version-basic.cmake
     DESTINATION ${simreportcheck_package_dir} COMPONENT library)
 

@@ -1,10 +1,12 @@
 # Every DLL and exe of a Windows build carries a version resource: file and
-# product version from the project version, the product name and a
-# description of the file.
+# product version from the project version, the product name, a description
+# of the file, and whose it is (company and copyright, edition.cmake). The
+# library's says more: its description names its edition and ABI, and its
+# comments give its SDK fingerprint.
 
 # Descriptions by target; any other program is one of the tests.
-# The library's description names its edition (edition.cmake).
-set(simreportcheck_description_simreportcheck "${PROJECT_DESCRIPTION}: ${simreportcheck_edition_text}")
+set(simreportcheck_description_simreportcheck "${simreportcheck_file_description}")
+set(simreportcheck_comments_simreportcheck "Host SDK fingerprint ${simreportcheck_host_sdk_fingerprint}")
 set(simreportcheck_description_kxodb "Stand-in object database library of the host")
 set(simreportcheck_description_kxtext "Stand-in text and list library of the host")
 set(simreportcheck_description_simcheck "Checks a report database from the command line")
@@ -26,6 +28,10 @@ function(simreportcheck_add_version_resource target)
     set(rc_description "Test program of ${PROJECT_NAME}")
     if(DEFINED simreportcheck_description_${target})
         set(rc_description "${simreportcheck_description_${target}}")
+    endif()
+    set(rc_comments "")
+    if(DEFINED simreportcheck_comments_${target})
+        set(rc_comments "\n            VALUE \"Comments\", \"${simreportcheck_comments_${target}}\"")
     endif()
     set(rc_version_commas
         "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")

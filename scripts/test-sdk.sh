@@ -7,7 +7,11 @@
 # folder, runs every example with every type against the stand-in edition's
 # answers and the fault sweep, under the SDK's guard words (under Wine for
 # mingw); and the negative control, a stand-in edition loaded with the test
-# SDK under the stand-in's names, fails.
+# SDK under the stand-in's names, fails. Each shipped library also has what
+# its archive's README claims: the hardening read back from it (the mingw
+# DLL's stack guard as loaded, too), and the package, the README and the
+# DLL's version resource name the same edition, ABI and SDK fingerprint,
+# which a copy of the SDK with one member changed does not have.
 # Usage: scripts/test-sdk.sh [native|mingw]...   (both when none given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -76,6 +80,40 @@ expect_debug_file() {
     fi
 }
 
+# The package and the archive's README say what the library is, in the
+# same words: its description, its company and copyright, and the SDK
+# fingerprint, which the SDK it was built against has and a changed copy of
+# the SDK has not.
+# On Windows, the DLL's version resource says it too, read back under Wine.
+# Usage: expect_says_what_it_is PACKAGE_DIR README SDK [TOOLCHAIN_FILE DLL_FOLDER]
+package_value() {
+    sed -n "s/^set(simreportcheck_$1 \"\(.*\)\")\$/\1/p" "$2/simreportcheck-config.cmake"
+}
+expect_says_what_it_is() {
+    local package_dir=$1 readme=$2 sdk=$3 toolchain=${4:-} dll_folder=${5:-}
+    local variable value
+    for variable in FILE_DESCRIPTION COMPANY_NAME LEGAL_COPYRIGHT HOST_SDK_FINGERPRINT; do
+        value=$(package_value "$variable" "$package_dir")
+        if [ -z "$value" ] || ! grep -qF -- "$value" <(tr '\n' ' ' <"$readme"); then
+            echo "test-sdk: the package's simreportcheck_$variable (\"$value\") is not in $readme" >&2
+            exit 1
+        fi
+    done
+    bash tests/package/check_sdk_fingerprint.sh "$package_dir" "$sdk" "$(dirname "$readme")-fingerprint" \
+        ${toolchain:+"$toolchain"}
+    if [ -n "$dll_folder" ]; then
+        if ! grep -qF "SDK edition (built against the host SDK), mingw-w64 ABI" <<<"$(package_value FILE_DESCRIPTION "$package_dir")"; then
+            echo "test-sdk: the package describes the library as \"$(package_value FILE_DESCRIPTION "$package_dir")\"" >&2
+            exit 1
+        fi
+        quietly "$work/resource.log" cmake --preset windows -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$root/build/default"
+        quietly "$work/resource.log" cmake --build --preset windows -j "$jobs" --target version_info_reader
+        build/windows/wine-run.sh build/windows/bin/version_info_reader.exe "$version" simreportcheck \
+            "$(package_value COMPANY_NAME "$package_dir")" "$(package_value LEGAL_COPYRIGHT "$package_dir")" \
+            "$dll_folder" "simreportcheck.dll=$(package_value FILE_DESCRIPTION "$package_dir")=Host SDK fingerprint $(package_value HOST_SDK_FINGERPRINT "$package_dir")"
+    fi
+}
+
 # Usage: edition PRESET STANDIN_PRESET [TOOLCHAIN_FILE]
 edition() {
     local preset=$1 standin_preset=$2 toolchain=${3:-}
@@ -110,9 +148,22 @@ edition() {
         -DSIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE=ON \
         -DSIMREPORTCHECK_HOST_ODB_LIBRARY="$odb" -DSIMREPORTCHECK_HOST_TEXT_LIBRARY="$text"
     quietly "$work/library.log" cmake --build --preset "$preset" -j "$jobs"
+    local libdir
+    libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "build/$preset/CMakeCache.txt")
     quietly "$work/library.log" cmake --install "build/$preset" --prefix "$work/install"
     quietly "$work/library.log" cmake --install "build/$preset" --prefix "$work/install" --component debug
     expect_debug_file "$work/install" "$library" "$objdump"
+    # What the shipped, stripped library has, by the archive README's list.
+    if [ -n "$toolchain" ]; then
+        bash tests/hardening/check_mingw_pe.sh "$objdump" x86_64-w64-mingw32-nm "$work/install/$library" \
+            "$work/install/$library.debug"
+        quietly "$work/guard.log" cmake --preset windows -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$root/build/default"
+        quietly "$work/guard.log" cmake --build --preset windows -j "$jobs" --target loaded_guard
+        bash tests/hardening/check_mingw_guard.sh "$objdump" x86_64-w64-mingw32-nm build/windows/wine-run.sh \
+            build/windows/bin/loaded_guard.exe "$work/install/$library" "$work/install/$library.debug" "$sdk/bin"
+    else
+        bash tests/hardening/check_elf.sh readelf "$objdump" "$work/install/$library"
+    fi
     quietly "$work/library.log" cpack --preset "$preset"
     local archive
     archive=$(find "build/$preset" -maxdepth 1 -name "simreportcheck-$version-*" \( -name '*.zip' -o -name '*.tar.gz' \))
@@ -120,15 +171,15 @@ edition() {
     (cd "$work/unpacked" && cmake -E tar xf "$root/$archive")
     local unpacked
     unpacked=$work/unpacked/$(basename "${archive%.zip}" .tar.gz)
-    for file in README.md CHANGELOG.md include/simreportcheck/check_sim_report.h "$library" "$import_library"; do
+    for file in README.md CHANGELOG.md LICENSE include/simreportcheck/check_sim_report.h "$library" "$import_library"; do
         [ -f "$unpacked/$file" ] || { echo "test-sdk: $archive holds no $file" >&2; exit 1; }
     done
+    expect_says_what_it_is "$work/install/$libdir/cmake/simreportcheck" "$unpacked/README.md" "$sdk" \
+        ${toolchain:+"$toolchain" "$work/install/bin"}
     expect_debug_file "$unpacked" "$library" "$objdump" debug
     echo "$archive"
 
     echo "--- $preset: the host project from the install, from the archive, and the negative control"
-    local libdir
-    libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "build/$preset/CMakeCache.txt")
     host_project "$work/host_project" "$work/install/$libdir/cmake/simreportcheck" "$sdk" "$preset.installed" \
         ${toolchain:+--toolchain "$toolchain"}
     host_project "$work/archive_host_project" "$unpacked/$libdir/cmake/simreportcheck" "$sdk" "$preset.archive" \

@@ -11,7 +11,7 @@ source scripts/packages.sh
 
 ensure_packages "${NATIVE_PACKAGES[@]}" "${MSVC_PACKAGES[@]}"
 require_tools test-windows-msvc "${MSVC_PACKAGES[*]}" \
-    clang-cl-14 lld-link-14 llvm-dlltool-14 llvm-undname-14 llvm-pdbutil-14 llvm-readobj-14 cpack \
+    clang-cl-14 lld-link-14 llvm-dlltool-14 llvm-undname-14 llvm-pdbutil-14 llvm-readobj-14 llvm-objdump-14 cpack \
     /usr/lib/llvm-14/bin/llvm-rc /usr/lib/llvm-14/bin/clang x86_64-w64-mingw32-objdump \
     /usr/share/mingw-w64/include/winver.h /usr/lib/wine/wine64
 

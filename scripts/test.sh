@@ -28,6 +28,9 @@ scripts/test-windows-msvc.sh
 stage "SDK editions against the test SDK: install, release archive, host project, negative control"
 scripts/test-sdk.sh
 
+stage "reproducible builds: each SDK edition built twice, in two folders, compared"
+scripts/test-reproducible.sh
+
 stage "AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/test-sanitize.sh
 

@@ -8,6 +8,7 @@
 # - its SecurityCookie the address of __security_cookie (by the PDB), which
 #   holds the value that the loader replaces;
 # - CET_COMPAT in the extended DLL characteristics debug entry;
+# - every function that the compiler gave a stack cookie checks it;
 # - every module compiled with stack cookies and control-flow guard, by the
 #   compiler command lines that clang-cl records in the PDB.
 # Usage: check_hardening.sh READOBJ PDBUTIL DLL PDB
@@ -16,6 +17,8 @@ readobj=$1
 pdbutil=$2
 dll=$3
 pdb=$4
+# LLVM's objdump of the same release, beside its readobj.
+disassembler=$(dirname "$(command -v "$readobj")")/$(basename "$readobj" | sed 's/readobj/objdump/')
 
 failed=0
 fail() {
@@ -75,6 +78,49 @@ else
         fail "__security_cookie holds $on_disk on disk, not the value a loader replaces"
 fi
 
+# Every function that the compiler gave a stack cookie (its frame's flags
+# say secure checks: those with a buffer to guard) checks it: a call of
+# __security_check_cookie lies within its code. clang-cl gives a function
+# with unwinding code no check, so at least one such function must be there
+# for the cookie to guard anything.
+virtual_address() {
+    local number=$((10#$1)) offset=$((10#$2))
+    local base
+    base=$(field VirtualAddress "$(sed -n "/^    Number: $number\$/,/^  }/p" <<<"$headers")")
+    echo $((image_base + base + offset))
+}
+read -r check_section check_offset <<<"$(address_of __security_check_cookie)" || true
+guarded=$("$pdbutil" dump --symbols "$pdb" | awk '
+    /S_[GL]PROC32 / {name = $0; sub(/^[^`]*`/, "", name); sub(/`[^`]*$/, "", name); header = 1; next}
+    header && /addr = / {match($0, /addr = [0-9]+:[0-9]+/); split(substr($0, RSTART + 7, RLENGTH - 7), at, ":")
+                         match($0, /code size = [0-9]+/); size = substr($0, RSTART + 12, RLENGTH - 12); header = 0; next}
+    /S_FRAMEPROC/ {frame = 1; next}
+    frame && /flags = / {if ($0 ~ /secure checks/) print at[1], at[2], size, name; frame = 0}')
+checked=0
+if [ -z "${check_section:-}" ]; then
+    fail "its PDB has no public __security_check_cookie"
+elif [ -z "$guarded" ]; then
+    fail "no function has a stack cookie to check"
+else
+    target=$(printf '0x%x' "$(virtual_address "$check_section" "$check_offset")")
+    calls=$("$disassembler" -d --no-show-raw-insn "$dll" |
+            awk -v target="$target" '$2 == "callq" && $3 == target {sub(/:$/, "", $1); print $1}')
+    while read -r section offset size name; do
+        start=$(virtual_address "$section" "$offset")
+        found=0
+        for call in $calls; do
+            if (( 0x$call >= start && 0x$call < start + size )); then
+                found=1
+            fi
+        done
+        if [ "$found" -eq 1 ]; then
+            checked=$((checked + 1))
+        else
+            fail "$name has a stack cookie but never checks it"
+        fi
+    done <<<"$guarded"
+fi
+
 command_lines=$("$pdbutil" dump --ids "$pdb" | grep -F '"-cc1"' || true)
 [ -n "$command_lines" ] || fail "its PDB records no compiler command line"
 unguarded=$(grep -vE '"-stack-protector" "[1-3]"' <<<"$command_lines" || true)
@@ -84,4 +130,5 @@ unguarded=$(grep -vF '"-cfguard"' <<<"$command_lines" || true)
 
 [ "$failed" -eq 0 ] || exit 1
 echo "$dll: DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT GUARD_CF CET_COMPAT, GuardFlags $guard_flags," \
-     "SecurityCookie $cookie = __security_cookie, $(grep -c . <<<"$command_lines") compiler command lines with /GS /guard:cf"
+     "SecurityCookie $cookie = __security_cookie, checked in each of the $checked functions given a cookie," \
+     "$(grep -c . <<<"$command_lines") compiler command lines with /GS /guard:cf"

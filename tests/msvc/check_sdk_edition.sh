@@ -92,7 +92,7 @@ repeated=$(cmake -E tar tf "$library_build/$name.zip" | sed 's|/$||' | sort | un
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$library_build/$name.zip")
 unpacked=$work/unpacked/$name
-for file in README.md CHANGELOG.md bin/simreportcheck.dll debug/bin/simreportcheck.pdb lib/simreportcheck.lib \
+for file in README.md CHANGELOG.md LICENSE bin/simreportcheck.dll debug/bin/simreportcheck.pdb lib/simreportcheck.lib \
             include/simreportcheck/check_sim_report.h lib/cmake/simreportcheck/simreportcheck-config.cmake; do
     [ -f "$unpacked/$file" ] || { echo "$name.zip holds no $file" >&2; failed=1; }
 done
@@ -100,6 +100,30 @@ unexpected=$(cd "$unpacked" && find . -type f \( -iname 'kx*' -o -iname 'sdk*' \
 [ -z "$unexpected" ] || { echo "$name.zip holds host libraries: $unexpected" >&2; failed=1; }
 bash "$here/check_hardening.sh" "$readobj" "$pdbutil" "$unpacked/bin/simreportcheck.dll" \
     "$unpacked/debug/bin/simreportcheck.pdb" >/dev/null || failed=1
+# The DLL, its package and the archive's README say what it is, in the same
+# words: its description (the MSVC ABI and the SDK edition), company,
+# copyright and the SDK fingerprint of the test SDK, read back from its
+# version resource under Wine.
+package_value() {
+    sed -n "s/^set(simreportcheck_$1 \"\(.*\)\")\$/\1/p" "$package/lib/cmake/simreportcheck/simreportcheck-config.cmake"
+}
+for variable in FILE_DESCRIPTION COMPANY_NAME LEGAL_COPYRIGHT HOST_SDK_FINGERPRINT; do
+    value=$(package_value "$variable")
+    if [ -z "$value" ] || ! grep -qF -- "$value" <(tr '\n' ' ' <"$unpacked/README.md"); then
+        echo "the package's simreportcheck_$variable (\"$value\") is not in $name.zip's README.md" >&2
+        failed=1
+    fi
+done
+version_major=${version%%.*}
+version_rest=${version#*.}
+"$build/wine-run.sh" "$build/bin/msvc_version_check.exe" "$version_major" "${version_rest%%.*}" "${version##*.}" \
+    simreportcheck "$(package_value COMPANY_NAME)" "$(package_value LEGAL_COPYRIGHT)" \
+    "$unpacked/bin/simreportcheck.dll=$(package_value FILE_DESCRIPTION)=Host SDK fingerprint $(package_value HOST_SDK_FINGERPRINT)" ||
+    failed=1
+grep -qF "SDK edition (built against the host SDK), MSVC ABI" <<<"$(package_value FILE_DESCRIPTION)" || {
+    echo "the package describes the library as \"$(package_value FILE_DESCRIPTION)\"" >&2
+    failed=1
+}
 [ "$failed" -eq 0 ] || exit 1
 echo "sdk-msvc: $name.zip: $(cd "$unpacked" && find . -type f | sort | tr '\n' ' ')"
 

@@ -1,7 +1,8 @@
 // Reads back the version resource of MSVC-ABI DLLs with the Windows version
-// API: the fixed file and product version, the product and file names, and
-// for a FILE=DESCRIPTION the file's description.
-// Usage: version_check MAJOR MINOR PATCH PRODUCT FILE[=DESCRIPTION]...
+// API: the fixed file and product version, the product and file names, the
+// company and copyright, and for a FILE=DESCRIPTION=COMMENTS the file's
+// description and comments.
+// Usage: version_check MAJOR MINOR PATCH PRODUCT COMPANY COPYRIGHT FILE[=DESCRIPTION[=COMMENTS]]...
 #include "tests/msvc/print.h"
 
 #include "standin/msvc/c_runtime.h"
@@ -54,9 +55,16 @@ bool ExpectString(const char* file, const void* info, const char* field, const c
     return true;
 }
 
-// `description`: null where any will do.
-bool CheckFile(const char* file, const unsigned long (&version)[3], const char* text, const char* product,
-               const char* description)
+// What a file's strings must be; null where any will do.
+struct Strings {
+    const char* product;
+    const char* company;
+    const char* copyright;
+    const char* description;
+    const char* comments;
+};
+
+bool CheckFile(const char* file, const unsigned long (&version)[3], const char* text, const Strings& strings)
 {
     unsigned long handle = 0;
     const unsigned long size = GetFileVersionInfoSizeA(file, &handle);
@@ -84,14 +92,19 @@ bool CheckFile(const char* file, const unsigned long (&version)[3], const char* 
     }
     ok = ExpectString(file, info, "FileVersion", text) && ok;
     ok = ExpectString(file, info, "ProductVersion", text) && ok;
-    ok = ExpectString(file, info, "ProductName", product) && ok;
+    ok = ExpectString(file, info, "ProductName", strings.product) && ok;
     ok = ExpectString(file, info, "OriginalFilename", BaseName(file)) && ok;
-    if (description != nullptr) {
-        ok = ExpectString(file, info, "FileDescription", description) && ok;
+    ok = ExpectString(file, info, "CompanyName", strings.company) && ok;
+    ok = ExpectString(file, info, "LegalCopyright", strings.copyright) && ok;
+    if (strings.description != nullptr) {
+        ok = ExpectString(file, info, "FileDescription", strings.description) && ok;
+    }
+    if (strings.comments != nullptr) {
+        ok = ExpectString(file, info, "Comments", strings.comments) && ok;
     }
     free(info);
     if (ok) {
-        Print("%s: %s %s\n", BaseName(file), product, text);
+        Print("%s: %s %s\n", BaseName(file), strings.product, text);
     }
     return ok;
 }
@@ -100,8 +113,8 @@ bool CheckFile(const char* file, const unsigned long (&version)[3], const char* 
 
 int main(int argc, char** argv)
 {
-    if (argc < 6) {
-        Print("usage: version_check MAJOR MINOR PATCH PRODUCT FILE[=DESCRIPTION]...\n");
+    if (argc < 8) {
+        Print("usage: version_check MAJOR MINOR PATCH PRODUCT COMPANY COPYRIGHT FILE[=DESCRIPTION[=COMMENTS]]...\n");
         return 2;
     }
     const unsigned long version[3] = {static_cast<unsigned long>(atoi(argv[1])),
@@ -120,18 +133,19 @@ int main(int argc, char** argv)
         text[used++] = i < 3 ? '.' : '\0';
     }
     bool ok = true;
-    for (int i = 5; i < argc; ++i) {
-        // The description follows the first '=' of the file's name.
-        char* equals = nullptr;
-        for (char* c = const_cast<char*>(BaseName(argv[i])); *c != '\0' && equals == nullptr; ++c) {
-            if (*c == '=') {
-                equals = c;
+    for (int i = 7; i < argc; ++i) {
+        // The description follows the first '=' of the file's name, the
+        // comments the second.
+        Strings strings = {argv[4], argv[5], argv[6], nullptr, nullptr};
+        const char** next = &strings.description;
+        for (char* c = const_cast<char*>(BaseName(argv[i])); *c != '\0'; ++c) {
+            if (*c == '=' && next != nullptr) {
+                *c = '\0';
+                *next = c + 1;
+                next = next == &strings.description ? &strings.comments : nullptr;
             }
         }
-        if (equals != nullptr) {
-            *equals = '\0';
-        }
-        ok = CheckFile(argv[i], version, text, argv[4], equals == nullptr ? nullptr : equals + 1) && ok;
+        ok = CheckFile(argv[i], version, text, strings) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 // Reads back the version resource of every DLL and exe in a folder with the
-// Windows version API, and checks it against the project's version.
-// Usage: version_info_reader VERSION PRODUCT FOLDER NAME[=DESCRIPTION]...
+// Windows version API, and checks it against the project's version, company
+// and copyright.
+// Usage: version_info_reader VERSION PRODUCT COMPANY COPYRIGHT FOLDER NAME[=DESCRIPTION[=COMMENTS]]...
 //   VERSION: major.minor.patch; NAME: files that must be among those checked,
-//   with DESCRIPTION, the file's description exactly.
+//   with DESCRIPTION, the file's description exactly, and COMMENTS its
+//   comments.
 #include <windows.h>
 
 #include <cstdio>
@@ -36,10 +38,14 @@ bool ReadString(const std::vector<char>& info, const char* field, std::string& v
     return true;
 }
 
+struct Expected {
+    const char* field;
+    std::string value;  // empty: any text but an empty one
+};
+
 // Prints what is wrong with one file's resource; answers whether all is well.
-// `description`: the expected one, or empty for any but an empty one.
-bool CheckFile(const std::string& path, const std::string& name, const std::string& version, const std::string& product,
-               const std::string& description, const unsigned (&parts)[3])
+bool CheckFile(const std::string& path, const std::string& name, const std::vector<Expected>& fields,
+               const std::string& version, const unsigned (&parts)[3])
 {
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
@@ -69,14 +75,6 @@ bool CheckFile(const std::string& path, const std::string& name, const std::stri
         ok = false;
     }
 
-    struct Expected {
-        const char* field;
-        std::string value;  // empty: any text but an empty one
-    };
-    const Expected fields[] = {
-        {"FileVersion", version},   {"ProductVersion", version},      {"ProductName", product},
-        {"OriginalFilename", name}, {"FileDescription", description},
-    };
     for (const Expected& expected : fields) {
         std::string value;
         if (!ReadString(info, expected.field, value)) {
@@ -90,7 +88,7 @@ bool CheckFile(const std::string& path, const std::string& name, const std::stri
     if (ok) {
         std::string found;
         ReadString(info, "FileDescription", found);
-        std::printf("%s: %s %s, %s\n", name.c_str(), product.c_str(), version.c_str(), found.c_str());
+        std::printf("%s: %s, %s\n", name.c_str(), version.c_str(), found.c_str());
     }
     return ok;
 }
@@ -99,27 +97,42 @@ bool CheckFile(const std::string& path, const std::string& name, const std::stri
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: version_info_reader VERSION PRODUCT FOLDER NAME[=DESCRIPTION]...\n");
+    if (argc < 6) {
+        std::fprintf(stderr,
+                     "usage: version_info_reader VERSION PRODUCT COMPANY COPYRIGHT FOLDER "
+                     "NAME[=DESCRIPTION[=COMMENTS]]...\n");
         return 2;
     }
     const std::string version = argv[1];
     const std::string product = argv[2];
-    const std::string folder = argv[3];
+    const std::string company = argv[3];
+    const std::string copyright = argv[4];
+    const std::string folder = argv[5];
     unsigned parts[3] = {};
     if (std::sscanf(version.c_str(), "%u.%u.%u", &parts[0], &parts[1], &parts[2]) != 3) {
         std::fprintf(stderr, "version_info_reader: VERSION \"%s\" is not major.minor.patch\n", version.c_str());
         return 2;
     }
 
-    // Expected descriptions by lower-case name; empty where none is given.
-    std::map<std::string, std::string> named;
-    for (int i = 4; i < argc; ++i) {
+    // Expected description and comments by lower-case name; the
+    // description empty where none is given, the comments unchecked.
+    struct Named {
+        std::string description;
+        std::string comments;
+        bool hasComments = false;
+    };
+    std::map<std::string, Named> named;
+    for (int i = 6; i < argc; ++i) {
         const std::string argument = argv[i];
         const size_t equals = argument.find('=');
-        std::string& description = named[Lower(argument.substr(0, equals))];
+        Named& expected = named[Lower(argument.substr(0, equals))];
         if (equals != std::string::npos) {
-            description = argument.substr(equals + 1);
+            const size_t second = argument.find('=', equals + 1);
+            expected.description = argument.substr(equals + 1, second - equals - 1);
+            if (second != std::string::npos) {
+                expected.comments = argument.substr(second + 1);
+                expected.hasComments = true;
+            }
         }
     }
 
@@ -135,8 +148,19 @@ int main(int argc, char** argv)
             const std::string name = found.cFileName;
             seen.insert(Lower(name));
             const auto expected = named.find(Lower(name));
-            const std::string description = expected == named.end() ? "" : expected->second;
-            ok = CheckFile(folder + "\\" + name, name, version, product, description, parts) && ok;
+            std::vector<Expected> fields = {
+                {"FileVersion", version},
+                {"ProductVersion", version},
+                {"ProductName", product},
+                {"OriginalFilename", name},
+                {"CompanyName", company},
+                {"LegalCopyright", copyright},
+                {"FileDescription", expected == named.end() ? "" : expected->second.description},
+            };
+            if (expected != named.end() && expected->second.hasComments) {
+                fields.push_back({"Comments", expected->second.comments});
+            }
+            ok = CheckFile(folder + "\\" + name, name, fields, version, parts) && ok;
         } while (FindNextFileA(search, &found));
         FindClose(search);
     }

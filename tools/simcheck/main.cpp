@@ -234,7 +234,9 @@ int Run(const std::vector<std::string>& words)
         return Write(Usage(), kExitPass);
     }
     if (arguments.version) {
-        return Write("simcheck " SIMCHECK_VERSION ", with simreportcheck's " SIMCHECK_EDITION "\n", kExitPass);
+        return Write("simcheck " SIMCHECK_VERSION ", with simreportcheck's " SIMCHECK_EDITION
+                     ", host SDK fingerprint " SIMCHECK_HOST_SDK_FINGERPRINT "\n",
+                     kExitPass);
     }
     try {
         LoadForTheCall(arguments.database);
