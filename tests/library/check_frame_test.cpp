@@ -1,4 +1,4 @@
-// The frame every checker runs in, driven through item tables of the tests'
+// The frame every checker runs in, driven through tables of the tests'
 // own: what happens before the table, and what each kind of row does.
 #include "tests/library/checker_run.h"
 
