@@ -475,7 +475,7 @@ def report(out, results_path, equivalents_path, root):
         print(f"  {path}:{line}: {kind}: {original}\n      {reason} (ran: {result})")
     for n, (e_path, e_kind, e_line, reason) in enumerate(equivalents):
         if n not in used and e_line != "*" and e_path in files:
-            print(f"  (no longer planted) {e_path}: {e_kind}: {e_line}")
+            print(f"  (not planted) {e_path}: {e_kind}: {e_line}")
     print()
     print(f"Survivors: {len(survivors)}")
     for name in survivors:
