@@ -4,7 +4,7 @@
 
 #include "tests/support/report_facts.h"
 
-#include "checkers/reports.h"
+#include "checkers/registry.h"
 
 #include "standin/database.h"
 
@@ -85,7 +85,7 @@ Document DorvikAllAbsent()
 }
 
 // The type value that the registry gives the report.
-constexpr KX_SIMULATOR_TYPE TypeOf(const Report& report)
+constexpr KX_SIMULATOR_TYPE TypeOf(const checks::Report& report)
 {
     return static_cast<KX_SIMULATOR_TYPE>(report.type);
 }
@@ -113,14 +113,14 @@ std::span<const BaselineCase> BaselineCases()
 {
     // Built on first use: the baselines live in another file.
     static const BaselineCase cases[] = {
-        {"varno/all_present", TypeOf(kVarnoReport), 101, VarnoAllPresent, kVarnoAllPresentFloor},
-        {"varno/all_absent", TypeOf(kVarnoReport), 102, VarnoAllAbsent, kVarnoAllAbsentFloor},
-        {"dorvik/all_present", TypeOf(kDorvikReport), 301, DorvikAllPresent, kDorvikFloor},
-        {"dorvik/all_absent", TypeOf(kDorvikReport), 302, DorvikAllAbsent, kDorvikFloor},
-        {"rundo/all_present", TypeOf(kRundoReport), 401, RundoAllPresent, kRundoAllPresentFloor},
-        {"rundo/all_absent", TypeOf(kRundoReport), 402, RundoAllAbsent, kRundoAllAbsentFloor},
-        {"tesvan/all_present", TypeOf(kTesvanReport), 501, TesvanAllPresent, kTesvanAllPresentFloor},
-        {"tesvan/all_absent", TypeOf(kTesvanReport), 502, TesvanAllAbsent, kTesvanAllAbsentFloor},
+        {"varno/all_present", TypeOf(checks::kVarnoReport), 101, VarnoAllPresent, kVarnoAllPresentFloor},
+        {"varno/all_absent", TypeOf(checks::kVarnoReport), 102, VarnoAllAbsent, kVarnoAllAbsentFloor},
+        {"dorvik/all_present", TypeOf(checks::kDorvikReport), 301, DorvikAllPresent, kDorvikFloor},
+        {"dorvik/all_absent", TypeOf(checks::kDorvikReport), 302, DorvikAllAbsent, kDorvikFloor},
+        {"rundo/all_present", TypeOf(checks::kRundoReport), 401, RundoAllPresent, kRundoAllPresentFloor},
+        {"rundo/all_absent", TypeOf(checks::kRundoReport), 402, RundoAllAbsent, kRundoAllAbsentFloor},
+        {"tesvan/all_present", TypeOf(checks::kTesvanReport), 501, TesvanAllPresent, kTesvanAllPresentFloor},
+        {"tesvan/all_absent", TypeOf(checks::kTesvanReport), 502, TesvanAllAbsent, kTesvanAllAbsentFloor},
     };
     return cases;
 }

@@ -7,15 +7,15 @@
 #define CHECKERS_CHECK_FRAME_H
 
 #include "checkers/report.h"
-#include "checkers/report_checkers.h"
 #include "checkers/report_rows.h"
+#include "checkers/stream_width.h"
 
 #include "host/odb.h"
 #include "host/text.h"
 
 #include <span>
 
-namespace check_frame {
+namespace checks {
 
 // The rows nested under the row at `path` (a row's index in its list, at
 // each level down), or the table itself for no path.
@@ -151,8 +151,6 @@ private:
     int fatal_ = 0;
 };
 
-}  // namespace check_frame
-
 // Runs `report`'s table against the database: readiness, the check-info
 // object, its copy and the walk. `wrongType` may be null; a row that would
 // set it then sets nothing.
@@ -182,7 +180,9 @@ int RunReportCheck(CkxODB* database, CkxString* messages, int* warnings, int* wr
     if (info.IsValid() == 0) {
         return 1;
     }
-    return check_frame::Walk<report>(info, slot, *messages, warnings, wrongType).Run();
+    return Walk<report>(info, slot, *messages, warnings, wrongType).Run();
 }
+
+}  // namespace checks
 
 #endif

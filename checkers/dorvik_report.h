@@ -6,15 +6,17 @@
 
 #include "checkers/report_rows.h"
 
+namespace checks {
+
 namespace dorvik_rows {
 
 inline constexpr const char* kMolarUnits[] = {"mol", "Mol", "MOL"};
 
 inline constexpr Row kDistillation[] = {
     KeyPair("MOLE PROFILE", "MASS PROFILE", Nothing(), Nothing(),
-            Failure("Distillation Profile in molar basis and not mass.\n"),
-            Warning("Molar and Mass based distillation profiles present.\n"
-                    " Please only use mass basis distillation profile\n")),
+            Fatal("Distillation Profile in molar basis and not mass.\n"),
+            Warns("Molar and Mass based distillation profiles present.\n"
+                  " Please only use mass basis distillation profile\n")),
 };
 
 }  // namespace dorvik_rows
@@ -24,10 +26,12 @@ inline constexpr Row kDorvikRows[] = {
     Warns("COMPONENT NAME", "Component information missing from report.\n"),
     Fatal("EQUIPMENT NAME", "No equipment present in report.  Can not proceed.\n"),
     StreamWidth(5),
-    UnitsText("FLOW UNITS", Warning("Component flowrates not present in report.\n"),
-              Note("Component flowrate units error.\n"), dorvik_rows::kMolarUnits,
-              Warning("Component flowrates are molar, not mass bassed.\n")),
+    UnitsText("FLOW UNITS", Warns("Component flowrates not present in report.\n"),
+              Notes("Component flowrate units error.\n"), dorvik_rows::kMolarUnits,
+              Warns("Component flowrates are molar, not mass bassed.\n")),
     When("DISTIL PRESENT", dorvik_rows::kDistillation),
 };
+
+}  // namespace checks
 
 #endif

@@ -1,4 +1,4 @@
-// What the registry (checkers/reports.h) says of each checked report, and
+// What the registry (checkers/registry.h) says of each checked report, and
 // what the check frame reads of it.
 #ifndef CHECKERS_REPORT_H
 #define CHECKERS_REPORT_H
@@ -6,6 +6,8 @@
 #include "checkers/report_rows.h"
 
 #include <span>
+
+namespace checks {
 
 // "__initial_" + word + "_report_check_info__", spelt out when the registry
 // is compiled. A word too long for it does not compile.
@@ -31,18 +33,18 @@ private:
     unsigned int length_ = 0;
 };
 
-// Whether the checker empties the caller's text before it asks the database
-// anything (and so requires a text first).
-enum class Text { Extended, EmptiedFirst };
+// What the checker does with the caller's text: extends it, or empties it
+// before it asks the database anything (and so requires a text first).
+enum class GivenText { Extended, EmptiedFirst };
 
 // The simulator type of a report that no type value reaches.
 inline constexpr int kNoType = -1;
 
 struct Report {
     constexpr Report(int reachedBy, const char* simulatorWord, const char* function, std::span<const Row> table = {},
-                     Text textFirst = Text::Extended)
+                     GivenText given = GivenText::Extended)
         : type(reachedBy), word(simulatorWord), objectName(simulatorWord), checker(function), rows(table),
-          emptiesText(textFirst == Text::EmptiedFirst)
+          emptiesText(given == GivenText::EmptiedFirst)
     {
     }
 
@@ -54,5 +56,7 @@ struct Report {
     std::span<const Row> rows;
     bool emptiesText;
 };
+
+}  // namespace checks
 
 #endif

@@ -3,14 +3,13 @@
 #include "checkers/report_checkers.h"
 
 #include "checkers/check_frame.h"
-#include "checkers/reports.h"
+#include "checkers/registry.h"
 
 #include "host/odb.h"
-#include "host/text.h"
 
 int CheckVarnoReport(CkxODB* database, CkxString* messages, int* warnings)
 {
-    return RunReportCheck<kVarnoReport>(database, messages, warnings, nullptr);
+    return checks::RunReportCheck<checks::kVarnoReport>(database, messages, warnings, nullptr);
 }
 
 // Reads no check-info object: the report passes once the database proves
@@ -28,20 +27,20 @@ int CheckDorvikReport(CkxODB* database, CkxString* messages, int* warnings)
 
 int CheckRundoReport(CkxODB* database, CkxString* messages, int* warnings, int* wrongType)
 {
-    return RunReportCheck<kRundoReport>(database, messages, warnings, wrongType);
+    return checks::RunReportCheck<checks::kRundoReport>(database, messages, warnings, wrongType);
 }
 
 int CheckTesvanReport(CkxODB* database, CkxString* messages, int* warnings)
 {
-    return RunReportCheck<kTesvanReport>(database, messages, warnings, nullptr);
+    return checks::RunReportCheck<checks::kTesvanReport>(database, messages, warnings, nullptr);
 }
 
 int CheckPelgoReport(CkxODB* database, CkxString* messages, int* warnings, int* wrongType)
 {
-    return RunReportCheck<kPelgoReport>(database, messages, warnings, wrongType);
+    return checks::RunReportCheck<checks::kPelgoReport>(database, messages, warnings, wrongType);
 }
 
 int CheckDorvikReportItems(CkxODB* database, CkxString* messages, int* warnings)
 {
-    return RunReportCheck<kDorvikItemsReport>(database, messages, warnings, nullptr);
+    return checks::RunReportCheck<checks::kDorvikItemsReport>(database, messages, warnings, nullptr);
 }

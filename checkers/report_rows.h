@@ -9,6 +9,8 @@
 
 #include <span>
 
+namespace checks {
+
 class Row;
 
 // What a finding does besides writing its message.
@@ -30,23 +32,24 @@ private:
     constexpr Finding(const char* text, unsigned int flags) : message(text), effects(flags) {}
 
     friend class KeyRow;
-    friend constexpr Finding Failure(const char* message);
-    friend constexpr Finding Warning(const char* message);
-    friend constexpr Finding Note(const char* message);
+    friend constexpr Finding Fatal(const char* message);
+    friend constexpr Finding Warns(const char* message);
+    friend constexpr Finding Notes(const char* message);
     friend constexpr Finding Nothing();
     friend constexpr Row Stop(const char* key, const char* message);
 };
 
-// For the rows that read a value: what each outcome writes.
-constexpr Finding Failure(const char* message)
+// For the rows that read a value: what each outcome writes. Each is named
+// as the key row of the same effects.
+constexpr Finding Fatal(const char* message)
 {
     return Finding(message, kFatal);
 }
-constexpr Finding Warning(const char* message)
+constexpr Finding Warns(const char* message)
 {
     return Finding(message, kWarns);
 }
-constexpr Finding Note(const char* message)
+constexpr Finding Notes(const char* message)
 {
     return Finding(message, 0);
 }
@@ -235,5 +238,7 @@ constexpr Row Group(std::span<const Row> nested)
 {
     return Row(Row::Parts{.probe = Probe::Group, .nested = nested});
 }
+
+}  // namespace checks
 
 #endif

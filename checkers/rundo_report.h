@@ -7,6 +7,8 @@
 
 #include "checkers/report_rows.h"
 
+namespace checks {
+
 namespace rundo_rows {
 
 inline constexpr const char* kWrongSimulator = "Incorrect simulator type.\n";
@@ -50,5 +52,7 @@ inline constexpr Row kPelgoRows[] = {
     WrongType("PELGO VERSION", rundo_rows::kWrongSimulator),
     Group(rundo_rows::kBuild),
 };
+
+}  // namespace checks
 
 #endif

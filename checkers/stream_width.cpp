@@ -1,5 +1,4 @@
-// The stream-width test shared by the checkers that limit the stream section.
-#include "checkers/report_checkers.h"
+#include "checkers/stream_width.h"
 
 #include "host/odb.h"
 #include "host/text.h"

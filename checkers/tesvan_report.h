@@ -6,11 +6,15 @@
 
 #include "checkers/report_rows.h"
 
+namespace checks {
+
 inline constexpr Row kTesvanRows[] = {
     Stop("OUTPUT INDEX CHECK", "Output Index missing from report.\n"),
     Warns("COMPONENT DATA", "Component information missing from report.\n"),
     Warns("WEIGHT RATES", "Component flowrate information missing from report.\n"),
     FatalAndWarns("STREAM SUMMARY", "Stream information missing from report.\n"),
 };
+
+}  // namespace checks
 
 #endif

@@ -6,6 +6,8 @@
 
 #include "checkers/report_rows.h"
 
+namespace checks {
+
 namespace varno_rows {
 
 inline constexpr Row kPhysicalProperties[] = {
@@ -53,5 +55,7 @@ inline constexpr Row kVarnoRows[] = {
     Fatal("TOTAL STREAM PROPERTIES", "No information for total stream properties.\n", varno_rows::kTotalStream),
     Fatal("MIXED SUBSTREAM PROPERTIES", "No mixed substream properties information.\n", varno_rows::kMixedSubstream),
 };
+
+}  // namespace checks
 
 #endif

@@ -6,8 +6,8 @@
 #include "host/odb.h"
 #include "host/text.h"
 
+#include "checkers/registry.h"
 #include "checkers/report_checkers.h"
-#include "checkers/reports.h"
 #include "simreportcheck/check_sim_report.h"
 
 int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYPE simulatorType, CkxString* messages,
@@ -33,23 +33,23 @@ int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYP
     // A checker runs only on a valid database; its 0 is a pass.
     const int type = simulatorType;
     switch (type) {
-    case kVarnoReport.type:
+    case checks::kVarnoReport.type:
         ok = ok == 1 && CheckVarnoReport(&database, messages, &warnings) == 0 ? 1 : 0;
         break;
-    case kDorvikReport.type:
+    case checks::kDorvikReport.type:
         ok = ok == 1 && CheckDorvikReport(&database, messages, &warnings) == 0 ? 1 : 0;
         break;
-    case kRundoReport.type:
+    case checks::kRundoReport.type:
         ok = ok == 1 && CheckRundoReport(&database, messages, &warnings, &wrongType) == 0 ? 1 : 0;
         break;
-    case kTesvanReport.type:
+    case checks::kTesvanReport.type:
         ok = ok == 1 && CheckTesvanReport(&database, messages, &warnings) == 0 ? 1 : 0;
         break;
     default:
         // The other known types pass unchecked, whatever the database.
-        ok = static_cast<unsigned int>(type) < kTypeCount ? 1 : 0;
+        ok = static_cast<unsigned int>(type) < checks::kTypeCount ? 1 : 0;
     }
-    if (static_cast<unsigned int>(type) < kTypeCount) {
+    if (static_cast<unsigned int>(type) < checks::kTypeCount) {
         checkedType = simulatorType;
     }
 

@@ -5,7 +5,7 @@
 #ifndef TOOLS_SIMULATOR_WORDS_H
 #define TOOLS_SIMULATOR_WORDS_H
 
-#include "checkers/reports.h"
+#include "checkers/registry.h"
 
 #include <array>
 #include <cstddef>
@@ -22,8 +22,8 @@ struct SimulatorWord {
 constexpr std::size_t ReachedReports()
 {
     std::size_t count = 0;
-    for (const Report* report : kReports) {
-        count += report->type != kNoType ? 1 : 0;
+    for (const checks::Report* report : checks::kRegistry) {
+        count += report->type != checks::kNoType ? 1 : 0;
     }
     return count;
 }
@@ -32,8 +32,8 @@ constexpr std::size_t ReachedReports()
 inline constexpr std::array<SimulatorWord, ReachedReports()> kSimulatorWords = [] {
     std::array<SimulatorWord, ReachedReports()> words{};
     std::size_t next = 0;
-    for (const Report* report : kReports) {
-        if (report->type != kNoType) {
+    for (const checks::Report* report : checks::kRegistry) {
+        if (report->type != checks::kNoType) {
             words[next++] = {report->word, report->type};
         }
     }

@@ -1,6 +1,6 @@
 // The one function of simreportcheck: may a simulator report be imported?
-#ifndef ENTRY_CHECK_SIM_REPORT_H
-#define ENTRY_CHECK_SIM_REPORT_H
+#ifndef SIMREPORTCHECK_CHECK_SIM_REPORT_H
+#define SIMREPORTCHECK_CHECK_SIM_REPORT_H
 
 #if defined(_WIN32)
 #  if defined(SIMREPORTCHECK_BUILDING)

@@ -7,11 +7,11 @@
 A mutant is the whole file with one fault in it. The faults are found by
 reading tokens, not row text, so that a table written differently still gets
 its mutants: relational operators, constants, true/false, negated
-conditions, deleted statements, `=`/`+=` on texts, `||`/`&&`, a table row
-made by another of the rows' constructors (Fatal for Warns, say), a row's
-Replacing() dropped or added, one character of a string literal, a
-message's line feed, two adjacent rows, and a row's link to its nested
-rows dropped.
+conditions, deleted statements, `=`/`+=` on texts, `||`/`&&`, a table row or
+finding made by another of the vocabulary's constructors (Fatal for Warns,
+say), a key row's Replacing() dropped or added, one character of a string
+literal, a message's line feed, two adjacent rows, and a row's link to its
+nested rows dropped.
 """
 
 import difflib
@@ -201,20 +201,18 @@ def changed_character(literal):
     return '"' + content[:at] + new + content[at + 1 :] + '"'
 
 
-# Rows' constructors (checkers/report_rows.h) that take the same arguments,
-# and findings' constructors likewise: a row made by another means another
-# kind of row.
+# Constructors of the check vocabulary (checkers/report_rows.h) that take the
+# same arguments: a row or finding made by another is another kind of row.
+# Fatal, Warns and Notes make a key row from a key and a message and a
+# finding from a message alone.
 ROW_SWAPS = {
     "Fatal": ["Warns", "Notes"],
     "Warns": ["Fatal", "Notes"],
     "Notes": ["Fatal", "Warns"],
     "FatalAndWarns": ["Fatal", "Warns"],
     "Stop": ["Fatal"],
-    "Failure": ["Warning", "Note"],
-    "Warning": ["Failure", "Note"],
-    "Note": ["Failure", "Warning"],
 }
-# The rows that may replace the text, and take nested rows third.
+# The key rows that may replace the text, and take nested rows third.
 KEY_ROWS = {"Fatal", "Warns", "Notes"}
 
 
@@ -365,10 +363,11 @@ def mutants_of(path, root):
             continue
         for other in ROW_SWAPS.get(token.text, []):
             add(token.start, token.end, other, f"row `{token.text}` -> `{other}`", token.line)
-        if token.text not in KEY_ROWS:
-            continue
         close = matching(tokens, i + 1)
         arguments = top_level_elements(tokens, i + 1)
+        # A finding (a message alone) neither replaces nor nests.
+        if token.text not in KEY_ROWS or len(arguments) < 2:
+            continue
         if len(arguments) == 3 and tokens[arguments[2][1]].text in arrays:
             comma = source.rfind(",", 0, tokens[arguments[2][0]].start)
             add(comma, tokens[arguments[2][1]].end, "", f"link `{span_text(*arguments[2])}` dropped", token.line)
@@ -476,7 +475,7 @@ def report(out, results_path, equivalents_path, root):
         print(f"  {path}:{line}: {kind}: {original}\n      {reason} (ran: {result})")
     for n, (e_path, e_kind, e_line, reason) in enumerate(equivalents):
         if n not in used and e_line != "*" and e_path in files:
-            print(f"  (no longer planted) {e_path}: {e_kind}: {e_line}")
+            print(f"  (not planted) {e_path}: {e_kind}: {e_line}")
     print()
     print(f"Survivors: {len(survivors)}")
     for name in survivors:

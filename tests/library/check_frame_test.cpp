@@ -1,4 +1,4 @@
-// The frame every checker runs in, driven through item tables of the tests'
+// The frame every checker runs in, driven through tables of the tests'
 // own: what happens before the table, and what each kind of row does.
 #include "tests/library/checker_run.h"
 
@@ -13,14 +13,17 @@
 namespace librarytest {
 namespace {
 
+// The tests' tables are written as the checkers' are.
+using namespace checks;
+
 constexpr const char* kProbeName = "__initial_probe_report_check_info__";
 const std::string kProbeObject = kProbeName;
 
 // The frame is built for a registered report, as each checker's is.
-template <const auto& rows, Text text = Text::Extended>
+template <const auto& rows, GivenText text = GivenText::Extended>
 constexpr Report kProbeReport{kNoType, "probe", "probe", rows, text};
 
-template <const auto& rows, Text text = Text::Extended>
+template <const auto& rows, GivenText text = GivenText::Extended>
 DirectChecker Frame()
 {
     return RunReportCheck<kProbeReport<rows, text>>;
@@ -103,6 +106,13 @@ constexpr Row kReplacingRows[] = {
     Notes("AFTER", "After missing.\n"),
 };
 
+// Replacing the text is all that Replacing() adds: a warning stays a warning.
+constexpr Row kReplacingWarning[] = {
+    Notes("BEFORE", "Before missing.\n"),
+    Warns("REPLACING", "Replacing warning missing.\n").Replacing(),
+    Notes("AFTER", "After missing.\n"),
+};
+
 constexpr Row kAlternateKey[] = {
     WrongType("PRIMARY", "SECONDARY", "Neither key present.\n"),
     Notes("NEXT", "Next missing.\n"),
@@ -111,14 +121,14 @@ constexpr Row kAlternateKey[] = {
 constexpr const char* kKilogramNeedles[] = {"kg", "KG"};
 
 constexpr Row kUnits[] = {
-    UnitsText("UNITS", Warning("Units missing.\n"), Note("Units are not a text.\n"), kKilogramNeedles,
-              Warning("Units are in kilograms.\n")),
+    UnitsText("UNITS", Warns("Units missing.\n"), Notes("Units are not a text.\n"), kKilogramNeedles,
+              Warns("Units are in kilograms.\n")),
     Notes("NEXT", "Next missing.\n"),
 };
 
 constexpr Row kPair[] = {
-    KeyPair("LEFT", "RIGHT", Note("Neither side.\n"), Warning("Right side only.\n"), Failure("Left side only.\n"),
-            Warning("Both sides.\n")),
+    KeyPair("LEFT", "RIGHT", Notes("Neither side.\n"), Warns("Right side only.\n"), Fatal("Left side only.\n"),
+            Warns("Both sides.\n")),
 };
 
 constexpr Row kGroupedRows[] = {
@@ -184,7 +194,7 @@ std::vector<RowCase> RowCases()
         {"soft silent absent",                         Frame<kOneOfEachKind>(), Present({"HARD", "WARNS", "FATAL WARNS"}),            0, 0, -3, kEarlier + "Silent row missing.\n", everyKind},
         {"fatal and warning absent",                   Frame<kOneOfEachKind>(), Present({"HARD", "WARNS", "SILENT"}),                 1, 1, -3, kEarlier + "Fatal warning row missing.\n", everyKind},
         {"every kind absent, lines in table order",    Frame<kOneOfEachKind>(), {},                                                   1, 1, -3, kEarlier + "Hard row missing.\nWarning row missing.\nSilent row missing.\nFatal warning row missing.\n", everyKind},
-        {"a text-emptying check starts from nothing",  Frame<kOneOfEachKind, Text::EmptiedFirst>(), Present({"WARNS", "SILENT", "FATAL WARNS"}), 1, 0, -3, "Hard row missing.\n", everyKind},
+        {"a text-emptying check starts from nothing",  Frame<kOneOfEachKind, GivenText::EmptiedFirst>(), Present({"WARNS", "SILENT", "FATAL WARNS"}), 1, 0, -3, "Hard row missing.\n", everyKind},
 
         {"gate present walks its rows",                Frame<kGate>(),       Present({"GATE", "INNER FIRST", "INNER SECOND", "AFTER GATE"}), 0, 0, -3, kEarlier, gateAndRows},
         {"gate present, its rows absent",              Frame<kGate>(),       Present({"GATE", "AFTER GATE"}),                           1, 1, -3, kEarlier + "Inner first missing.\nInner second missing.\n", gateAndRows},
@@ -201,8 +211,9 @@ std::vector<RowCase> RowCases()
         {"stop in a gate in a gate ends the whole check",    Frame<kStopInGateInGate>(), Present({"OUTER", "GATE"}), 1, 0, -3, "Stop row missing.\n", Cleared({"OUTER", "GATE", "BEFORE STOP", "STOP"})},
         {"stop in a gate in a group ends the whole check",   Frame<kStopInGroup>(), Present({"GATE"}),            1, 0, -3, "Stop row missing.\n", stopInGate},
 
-        {"replacing row absent drops what came before", Frame<kReplacingRows>(), {},                     1, 0, -3, "Replacing row missing.\nAfter missing.\n", replacing},
-        {"replacing row present",                       Frame<kReplacingRows>(), Present({"REPLACING"}), 0, 0, -3, kEarlier + "Before missing.\nAfter missing.\n", replacing},
+        {"replacing row absent drops what came before",   Frame<kReplacingRows>(),    {},                     1, 0, -3, "Replacing row missing.\nAfter missing.\n", replacing},
+        {"replacing row present",                         Frame<kReplacingRows>(),    Present({"REPLACING"}), 0, 0, -3, kEarlier + "Before missing.\nAfter missing.\n", replacing},
+        {"replacing warning absent: replaced, not fatal", Frame<kReplacingWarning>(), {},                     0, 1, -3, "Replacing warning missing.\nAfter missing.\n", replacing},
 
         {"first key present, the alternate not looked up",     Frame<kAlternateKey>(), Present({"PRIMARY", "SECONDARY", "NEXT"}), 0, 0, -3, kEarlier, Cleared({"PRIMARY", "NEXT"})},
         {"alternate key present, no clear between the lookups", Frame<kAlternateKey>(), Present({"SECONDARY", "NEXT"}),           0, 0, -3, kEarlier, alternate},
@@ -292,7 +303,7 @@ std::vector<FrameUser> FrameUsers()
 {
     std::vector<FrameUser> users = {
         {"a table of the tests", Frame<kOneOfEachKind>(), kProbeObject, false},
-        {"a text-emptying table of the tests", Frame<kOneOfEachKind, Text::EmptiedFirst>(), kProbeObject, true},
+        {"a text-emptying table of the tests", Frame<kOneOfEachKind, GivenText::EmptiedFirst>(), kProbeObject, true},
     };
     for (const auto& [checker, facts] : FrameCheckers()) {
         users.push_back({facts->checker, checker, facts->objectName, facts->emptiesText});
@@ -328,7 +339,7 @@ TEST_F(CheckFrameTest, ATextEmptyingCheckWithoutTextAsksTheDatabaseNothing)
     CheckerSetup setup;
     setup.document = DocumentWith(kProbeObject, Present({"HARD"}));
     setup.withText = false;
-    const CheckerOutcome outcome = RunChecker(Frame<kOneOfEachKind, Text::EmptiedFirst>(), setup);
+    const CheckerOutcome outcome = RunChecker(Frame<kOneOfEachKind, GivenText::EmptiedFirst>(), setup);
     EXPECT_EQ(outcome.result, 1);
     EXPECT_EQ(outcome.warnings, 0);
     EXPECT_EQ(CallsMatching(outcome.calls, {"CkxODB::", "CkxGenericObject::"}), std::vector<std::string>{});

@@ -6,6 +6,7 @@
 #include "tests/library/standin_fixture.h"
 
 #include "checkers/report_checkers.h"
+#include "checkers/stream_width.h"
 #include "simreportcheck/check_sim_report.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "tests/library/standin_fixture.h"
 #include "tests/support/report_facts.h"
 
-#include "checkers/report_checkers.h"
+#include "checkers/stream_width.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // fault sweep alone. Its database lives on the heap and is released on the
 // normal path only, so a host failure leaks it and the objects it holds; and
 // on a failure it still closes the database, a host call after the fault.
+#include "checkers/registry.h"
 #include "checkers/report_checkers.h"
-#include "checkers/reports.h"
 #include "host/odb.h"
 #include "simreportcheck/check_sim_report.h"
 
@@ -24,23 +24,23 @@ int CheckSimReport(unsigned int databaseId, char* databaseName, KX_SIMULATOR_TYP
         int wrongType = 0;
         const int type = simulatorType;
         switch (type) {
-        case kVarnoReport.type:
+        case checks::kVarnoReport.type:
             ok = ok == 1 && CheckVarnoReport(database, messages, &warnings) == 0 ? 1 : 0;
             break;
-        case kDorvikReport.type:
+        case checks::kDorvikReport.type:
             ok = ok == 1 && CheckDorvikReport(database, messages, &warnings) == 0 ? 1 : 0;
             break;
-        case kRundoReport.type:
+        case checks::kRundoReport.type:
             ok = ok == 1 && CheckRundoReport(database, messages, &warnings, &wrongType) == 0 ? 1 : 0;
             break;
-        case kTesvanReport.type:
+        case checks::kTesvanReport.type:
             ok = ok == 1 && CheckTesvanReport(database, messages, &warnings) == 0 ? 1 : 0;
             break;
         default:
-            ok = static_cast<unsigned int>(type) < kTypeCount ? 1 : 0;
+            ok = static_cast<unsigned int>(type) < checks::kTypeCount ? 1 : 0;
             break;
         }
-        if (static_cast<unsigned int>(type) < kTypeCount) {
+        if (static_cast<unsigned int>(type) < checks::kTypeCount) {
             checkedType = simulatorType;
         }
         if (opened != 0) {

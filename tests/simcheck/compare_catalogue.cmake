@@ -12,6 +12,6 @@ endif()
 file(READ "${COMMITTED}" committed)
 file(READ "${FRESH}" fresh)
 if(NOT committed STREQUAL fresh)
-    message(FATAL_ERROR "${COMMITTED} no longer matches the item tables and ${TEMPLATE} (fresh copy: ${FRESH}).\n"
+    message(FATAL_ERROR "${COMMITTED} does not match the tables and ${TEMPLATE} (fresh copy: ${FRESH}).\n"
                         "Regenerate it: cmake --build --preset default --target update-catalogue")
 endif()

@@ -1,6 +1,6 @@
 #include "tests/support/report_facts.h"
 
-#include "checkers/reports.h"
+#include "checkers/registry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,8 +32,8 @@ const ReportFacts& FactsOf(std::string_view checker)
 std::vector<CheckedReport> CheckedReports()
 {
     std::vector<CheckedReport> checked;
-    for (const Report* report : kReports) {
-        if (report->type != kNoType) {
+    for (const checks::Report* report : checks::kRegistry) {
+        if (report->type != checks::kNoType) {
             checked.push_back({report->type, &FactsOf(report->checker)});
         }
     }

@@ -5,8 +5,8 @@
 
 #include "tools/catalogue/stream_width_sample.h"
 
+#include "checkers/registry.h"
 #include "checkers/report_rows.h"
-#include "checkers/reports.h"
 
 #include <algorithm>
 #include <iterator>
@@ -15,6 +15,19 @@
 #include <vector>
 
 namespace {
+
+using checks::Finding;
+using checks::kFatal;
+using checks::kNoType;
+using checks::kRegistry;
+using checks::kReplaces;
+using checks::kStops;
+using checks::kTypeCount;
+using checks::kWarns;
+using checks::kWrongType;
+using checks::Probe;
+using checks::Report;
+using checks::Row;
 
 std::string Code(std::string_view text)
 {
@@ -243,7 +256,7 @@ std::string Heading(const Report& report)
     if (Reached(report)) {
         return "Type " + std::to_string(report.type) + ": " + word;
     }
-    for (const Report* other : kReports) {
+    for (const Report* other : kRegistry) {
         if (Reached(*other) && word == other->word) {
             return word + ", the complete table";
         }
@@ -292,7 +305,7 @@ std::string UncheckedTypes()
     std::string unchecked;
     for (int type = 0; type < kTypeCount; ++type) {
         bool checked = false;
-        for (const Report* report : kReports) {
+        for (const Report* report : kRegistry) {
             checked = checked || report->type == type;
         }
         if (!checked) {
@@ -306,7 +319,7 @@ std::string UncheckedTypes()
 std::string Sections(bool reached, const char* level)
 {
     std::string text;
-    for (const Report* report : kReports) {
+    for (const Report* report : kRegistry) {
         if (Reached(*report) == reached) {
             text += Section(*report, level);
         }

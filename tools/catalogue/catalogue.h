@@ -1,5 +1,5 @@
 // The catalogue of checks for host engineers: the prose of a template
-// (docs/checks.md.in) around what the checkers' item tables say, so that it
+// (docs/checks.md.in) around what the checkers' tables say, so that it
 // cannot drift from them.
 #ifndef TOOLS_CATALOGUE_CATALOGUE_H
 #define TOOLS_CATALOGUE_CATALOGUE_H

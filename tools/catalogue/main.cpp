@@ -1,5 +1,5 @@
 // Writes the catalogue of checks (docs/checks.md) from its template
-// (docs/checks.md.in) and the item tables.
+// (docs/checks.md.in) and the tables.
 #include "tools/catalogue/catalogue.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "tools/catalogue/stream_width_sample.h"
 
-#include "checkers/report_checkers.h"
+#include "checkers/stream_width.h"
 #include "host/odb.h"
 #include "host/text.h"
 #include "standin/database.h"

@@ -3,7 +3,7 @@
 #include "tools/simcheck/arguments.h"
 #include "tools/simcheck/output.h"
 
-#include "checkers/reports.h"
+#include "checkers/registry.h"
 #include "host/text.h"
 #include "simreportcheck/check_sim_report.h"
 #include "standin/database.h"
@@ -87,9 +87,9 @@ int Refuse(const std::string& problem)
 // error; standard output stays as it is.
 void HintAtFail(const Arguments& arguments, const CheckOutcome& outcome)
 {
-    if (arguments.type < 0 || arguments.type >= kTypeCount) {
+    if (arguments.type < 0 || arguments.type >= checks::kTypeCount) {
         Say("type " + std::to_string(arguments.type) + " is not a known simulator type (0 to " +
-            std::to_string(kTypeCount - 1) + ")");
+            std::to_string(checks::kTypeCount - 1) + ")");
     } else if (outcome.messages.empty() && !arguments.trace) {
         Say("the check failed without a message; --trace shows why");
     }
