@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,12 @@ public:
         return const_cast<Object*>(static_cast<const StoredDocument&>(*this).FindObject(name));
     }
     const StoredValue* FindValue(const Object& object, std::string_view key) const;
+    // Every object, and each object's entries, in the order of the lookups.
+    std::span<const Object> Objects() const { return objects_; }
+    std::span<const Entry> EntriesOf(const Object& object) const
+    {
+        return {entries_.data() + object.firstEntry, object.entryCount};
+    }
     const char* TextAt(std::uint32_t offset) const { return pool_.get() + offset; }
     std::string_view View(Text text) const { return {pool_.get() + text.offset, text.length}; }
 
