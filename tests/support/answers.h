@@ -29,6 +29,7 @@ struct Piece {
 };
 
 struct Answer {
+    Piece output;   // all that simcheck printed for the case
     Piece example;  // such as "varno/pass.json", the database's path from the examples' folder
     int type = 0;
     int result = 0;
@@ -111,6 +112,7 @@ inline bool Next(const char*& at, const char* end, Answer& answer, const char*& 
         --blank;
     }
     answer.example = {next, blank == next ? next : blank - 1};
+    answer.output.begin = headerEnd == end ? end : headerEnd + 1;
     next = blank;
     if (answer.example.Size() == 0 || !detail::TakeInteger(next, end, answer.type) || next != headerEnd ||
         !Take(next, end, "\n")) {
@@ -165,6 +167,7 @@ inline bool Next(const char*& at, const char* end, Answer& answer, const char*& 
         next = lineEnd + 1;
     }
     answer.trace.end = next;
+    answer.output.end = next;
     at = next;
     return true;
 }

@@ -29,7 +29,8 @@ struct Finding {
 // A case of the sweep supplies:
 //   void Prepare()     what the call needs, made before counting starts
 //   int Call()         the call, which makes the host operations swept
-//   void Finish()      releases what Prepare made
+//   void Finish()      releases what Prepare made, and the database with
+//                      what it handed out
 //   unsigned long long ForeignReleases()   the database's own objects
 //                      that someone else released, so far
 //   void Found(const Finding&)   reports a finding
@@ -64,9 +65,11 @@ private:
     // throw when `mustThrow`. Answers the host operations that the call made.
     unsigned long long Attempt(unsigned long long fault, bool mustThrow, int& result)
     {
+        // Counted from before Prepare to after Finish: what the call made and
+        // what the database handed out to it are released by then.
+        standin::ResetCounts();
         case_.Prepare();
         const unsigned long long released = case_.ForeignReleases();
-        standin::ResetCounts();
         standin::ThrowAtOperation(fault);
         bool threw = false;
         try {
@@ -92,6 +95,7 @@ private:
         if (mustThrow && operations != fault) {
             case_.Found({"host operations after the fault", fault, static_cast<long long>(operations - fault)});
         }
+        case_.Finish();
         for (int i = 0; i < standin::kHostClassCount; ++i) {
             const standin::ObjectCounts counts = standin::CountsOf(static_cast<standin::HostClass>(i));
             if (counts.constructed != counts.destroyed) {
@@ -102,7 +106,6 @@ private:
             case_.Found({"the library released the database's own object", fault,
                          static_cast<long long>(case_.ForeignReleases() - released)});
         }
-        case_.Finish();
         return operations;
     }
 
