@@ -25,7 +25,7 @@ using Call = std::function<int(CkxODB* database, CkxGenericObject* info, CkxStri
 
 struct FaultScenario {
     std::string name;
-    standin::Document document;
+    standin::DocumentBuilder document;
     Call call;
     // For direct calls: the test's own open database, and the object to
     // hand to CheckStreamWidth.
@@ -33,7 +33,7 @@ struct FaultScenario {
     std::string infoObject;
 };
 
-FaultScenario ThroughEntry(const std::string& name, const standin::Document& document, int type)
+FaultScenario ThroughEntry(const std::string& name, const standin::DocumentBuilder& document, int type)
 {
     const Call call = [type](CkxODB*, CkxGenericObject*, CkxString& messages) {
         int warnings = 0;
@@ -44,7 +44,7 @@ FaultScenario ThroughEntry(const std::string& name, const standin::Document& doc
     return {name, document, call};
 }
 
-FaultScenario Direct(const std::string& name, const standin::Document& document,
+FaultScenario Direct(const std::string& name, const standin::DocumentBuilder& document,
                      int (*checker)(CkxODB*, CkxString*, int*, int*))
 {
     const Call call = [checker](CkxODB* database, CkxGenericObject*, CkxString& messages) {
@@ -60,7 +60,7 @@ int DorvikItems(CkxODB* database, CkxString* messages, int* warnings, int*)
     return CheckDorvikReportItems(database, messages, warnings);
 }
 
-FaultScenario StreamWidth(const std::string& name, const standin::Document& document, int limit)
+FaultScenario StreamWidth(const std::string& name, const standin::DocumentBuilder& document, int limit)
 {
     const Call call = [limit](CkxODB*, CkxGenericObject* info, CkxString& messages) {
         return CheckStreamWidth(limit, info, &messages);
@@ -70,18 +70,18 @@ FaultScenario StreamWidth(const std::string& name, const standin::Document& docu
 
 // Every key present; units and profiles that make the dorvik table search a
 // text and read both profiles.
-standin::Document FullDatabase()
+standin::DocumentBuilder FullDatabase()
 {
-    standin::Document document = CompleteDatabase();
+    standin::DocumentBuilder document = CompleteDatabase();
     document.objects[kDorvikObject]["FLOW UNITS"] = standin::Value::OfText("kmol/h");
     document.objects[kDorvikObject]["MOLE PROFILE"] = standin::Value::OfNumber(1);
     return document;
 }
 
 // Most keys absent, and stream lists too wide, so that most rows write.
-standin::Document SparseDatabase()
+standin::DocumentBuilder SparseDatabase()
 {
-    standin::Document document;
+    standin::DocumentBuilder document;
     document.objects[kVarnoObject] = Present({"PHYSICAL PROPERTIES SECTION", "MIXED SUBSTREAM PROPERTIES"});
     document.objects[kVarnoObject]["STREAMS"] = Streams(9);
     document.objects[kRundoObject] = Present({"FEED CHECK"});
@@ -96,13 +96,13 @@ std::vector<FaultScenario> Scenarios()
 {
     std::vector<FaultScenario> scenarios;
     for (const bool full : {true, false}) {
-        const standin::Document document = full ? FullDatabase() : SparseDatabase();
+        const standin::DocumentBuilder document = full ? FullDatabase() : SparseDatabase();
         const std::string keys = full ? ", every key" : ", most keys absent";
-        standin::Document invalid = document;
+        standin::DocumentBuilder invalid = document;
         invalid.valid = false;
-        standin::Document alreadyOpen = document;
+        standin::DocumentBuilder alreadyOpen = document;
         alreadyOpen.open = true;
-        standin::Document opensNot = document;
+        standin::DocumentBuilder opensNot = document;
         opensNot.opens = false;
 
         for (const int type : {1, 3, 4, 5}) {
@@ -128,7 +128,7 @@ public:
 
     void Prepare()
     {
-        standin::RegisterDatabase(kDatabaseId, scenario_.document);
+        standin::RegisterDatabase(kDatabaseId, scenario_.document.Build());
         if (scenario_.needsDatabase) {
             database_.emplace(kDatabaseId, nullptr, 0);
             database_->Open(0);

@@ -36,16 +36,16 @@ std::string Literal(std::string_view text)
     return out + "\"";
 }
 
-const char* KindName(standin::Value::Kind kind)
+const char* KindName(StoredDocument::Kind kind)
 {
     switch (kind) {
-    case standin::Value::Kind::Text:
+    case StoredDocument::Kind::Text:
         return "Text";
-    case standin::Value::Kind::Number:
+    case StoredDocument::Kind::Number:
         return "Number";
-    case standin::Value::Kind::List:
+    case StoredDocument::Kind::List:
         return "List";
-    case standin::Value::Kind::Other:
+    case StoredDocument::Kind::Other:
         break;
     }
     return "Other";
@@ -60,11 +60,11 @@ const char* Flag(bool value)
 std::string_view HeldText(const StoredDocument& document, const StoredDocument::StoredValue& value)
 {
     switch (value.kind) {
-    case standin::Value::Kind::Text:
-    case standin::Value::Kind::List:
+    case StoredDocument::Kind::Text:
+    case StoredDocument::Kind::List:
         return {document.TextAt(value.text.offset), value.text.length};
-    case standin::Value::Kind::Number:
-    case standin::Value::Kind::Other:
+    case StoredDocument::Kind::Number:
+    case StoredDocument::Kind::Other:
         break;
     }
     return {};
@@ -79,7 +79,7 @@ void WriteDatabase(std::ostream& out, const StoredDocument& document, int index)
         out << "const KeyData " << prefix << "o" << objectIndex++ << "_keys[] = {\n";
         for (const StoredDocument::Entry& entry : document.EntriesOf(object)) {
             const StoredDocument::StoredValue& value = entry.value;
-            const bool list = value.kind == standin::Value::Kind::List;
+            const bool list = value.kind == StoredDocument::Kind::List;
             const std::string_view text = HeldText(document, value);
             const unsigned int reported = value.reportedLength > value.count ? value.reportedLength : value.count;
             out << "    {" << Literal(document.View(entry.key)) << ", {ValueKind::" << KindName(value.kind) << ", "
