@@ -175,10 +175,10 @@ TEST_F(FaultInjectionTest, AFailingHostOperationLeavesNothingBehind)
         standin::StartRecording();
         swept.Call();
         standin::StopRecording();
-        const std::vector<standin::HostCall> calls = standin::RecordedCalls();
+        const std::vector<standin::HostCall>& calls = standin::RecordedCalls();
+        const auto recorded = static_cast<unsigned long long>(std::count_if(
+            calls.begin(), calls.end(), [](const standin::HostCall& call) { return !IsDestructor(call); }));
         swept.Finish();
-        const auto recorded = static_cast<unsigned long long>(
-            std::count_if(calls.begin(), calls.end(), [](const standin::HostCall& call) { return !IsDestructor(call); }));
 
         const unsigned long long operations = faultsweep::Sweep<standin::HostError, SweptScenario>(swept).Run();
         EXPECT_GT(operations, 0u);

@@ -184,8 +184,7 @@ TEST_F(StoredDocumentTest, TextsAndNumbersReadAsTheJsonLibraryReadsThem)
     ASSERT_EQ(info.entryCount, values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
         SCOPED_TRACE(values[i].substr(0, 80));
-        const standin::StoredDocument::StoredValue& value =
-            *document->FindValue(info, "k\xC3\xA9" + std::to_string(i));
+        const standin::StoredDocument::StoredValue& value = *document->FindValue(info, "k\xC3\xA9" + std::to_string(i));
         const nlohmann::json expected = nlohmann::json::parse(values[i]);
         if (expected.is_string()) {
             ASSERT_EQ(value.kind, Kind::Text);

@@ -13,8 +13,8 @@ namespace faultsweep {
 
 // What is left alive of each host class, by standin::HostClass.
 inline constexpr const char* kLeftAlive[standin::kHostClassCount] = {
-    "CkxODB left alive", "CkxGenericObject left alive", "CkxSlot left alive", "CkxString left alive",
-    "CStrList left alive",
+    "CkxODB left alive",    "CkxGenericObject left alive", "CkxSlot left alive",
+    "CkxString left alive", "CStrList left alive",
 };
 
 // Something the sweep found wrong: `fault` is the operation made to throw

@@ -167,8 +167,8 @@ int main(int argc, char** argv)
         ++cases;
     }
     if (error != nullptr || cases == 0) {
-        std::fprintf(stderr, "report_checker: %s at byte %zu: %s\n", argv[2], static_cast<std::size_t>(at - text.data()),
-                     error != nullptr ? error : "no cases");
+        std::fprintf(stderr, "report_checker: %s at byte %zu: %s\n", argv[2],
+                     static_cast<std::size_t>(at - text.data()), error != nullptr ? error : "no cases");
         return 2;
     }
     if (mode == "answers") {
