@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -146,13 +147,20 @@ public:
         database_.reset();
     }
     unsigned long long ForeignReleases() { return standin::ForeignReleases(); }
+    // A finding fails the test, unless the test collects them.
+    void CollectFindings(std::vector<std::string>& findings) { findings_ = &findings; }
     void Found(const faultsweep::Finding& finding)
     {
+        if (findings_ != nullptr) {
+            findings_->emplace_back(finding.what);
+            return;
+        }
         ADD_FAILURE() << "operation " << finding.fault << " failing: " << finding.what << " (" << finding.count << ")";
     }
 
 private:
     const FaultScenario& scenario_;
+    std::vector<std::string>* findings_ = nullptr;
     std::optional<CkxODB> database_;
     CkxGenericObject* info_ = nullptr;
     std::optional<CkxString> messages_;
@@ -187,6 +195,48 @@ TEST_F(FaultInjectionTest, AFailingHostOperationLeavesNothingBehind)
         if (HasFailure()) {
             return;
         }
+    }
+}
+
+// The sweep's negative controls: the varno checker called by a caller that
+// goes on with the database after a host error, and by one that leaks what
+// it made when one comes. The sweep must find each.
+TEST_F(FaultInjectionTest, TheSweepFindsWhatAFaultyCallerDoes)
+{
+    const Call closesAfterFault = [](CkxODB* database, CkxGenericObject*, CkxString& messages) {
+        int warnings = 0;
+        try {
+            return CheckVarnoReport(database, &messages, &warnings);
+        } catch (const standin::HostError&) {
+            database->Close(0);
+            throw;
+        }
+    };
+    // Its slot outlives a host error, until the test ends.
+    std::vector<std::unique_ptr<CkxSlot>> kept;
+    const Call leaksOnFault = [&kept](CkxODB* database, CkxGenericObject*, CkxString& messages) {
+        int warnings = 0;
+        kept.push_back(std::make_unique<CkxSlot>(nullptr, KX_SLOT_ANY));
+        const int result = CheckVarnoReport(database, &messages, &warnings);
+        kept.pop_back();
+        return result;
+    };
+    struct Control {
+        FaultScenario scenario;
+        const char* finding;
+    };
+    const Control controls[] = {
+        {{"closes after a fault", FullDatabase(), closesAfterFault, true}, "host operations after the fault"},
+        {{"leaks on a fault", FullDatabase(), leaksOnFault, true},
+         faultsweep::kLeftAlive[static_cast<int>(standin::HostClass::Slot)]},
+    };
+    for (const Control& control : controls) {
+        SCOPED_TRACE(control.scenario.name);
+        std::vector<std::string> findings;
+        SweptScenario swept(control.scenario);
+        swept.CollectFindings(findings);
+        faultsweep::Sweep<standin::HostError, SweptScenario>(swept).Run();
+        EXPECT_NE(std::find(findings.begin(), findings.end(), control.finding), findings.end());
     }
 }
 
