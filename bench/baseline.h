@@ -9,7 +9,7 @@
 #include "simreportcheck/check_sim_report.h"
 #include "tests/support/report_facts.h"
 
-#include "standin/document.h"
+#include "standin/document_builder.h"
 
 #include <span>
 
@@ -23,7 +23,7 @@ struct BaselineCase {
     KX_SIMULATOR_TYPE simulatorType;
     // The in-memory database the case runs on: valid, closed, and it opens.
     unsigned int databaseId;
-    standin::Document (*makeDocument)();
+    standin::DocumentBuilder (*makeDocument)();
     SimReportCall floor;
 };
 
@@ -31,7 +31,7 @@ std::span<const BaselineCase> BaselineCases();
 
 // A database holding the report's check-info object with every key of a
 // complete report, and as many streams as the limit lets through.
-standin::Document CompleteReport(const reportfacts::ReportFacts& report);
+standin::DocumentBuilder CompleteReport(const reportfacts::ReportFacts& report);
 
 // The floors (baseline_calls.cpp): each case's host calls and its answer.
 extern const SimReportCall kVarnoAllPresentFloor;

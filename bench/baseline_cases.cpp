@@ -13,7 +13,7 @@
 namespace {
 
 using standin::CheckInfo;
-using standin::Document;
+using standin::DocumentBuilder;
 using standin::Value;
 
 // Values are built field by field: Value's own factories are not exported
@@ -36,50 +36,50 @@ Value StreamList(unsigned int width)
     return value;
 }
 
-Document HoldingOnly(const char* objectName, CheckInfo info)
+DocumentBuilder HoldingOnly(const char* objectName, CheckInfo info)
 {
-    Document document;
+    DocumentBuilder document;
     document.objects[objectName] = std::move(info);
     return document;
 }
 
-Document VarnoAllPresent()
+DocumentBuilder VarnoAllPresent()
 {
     return CompleteReport(reportfacts::kVarno);
 }
 
-Document RundoAllPresent()
+DocumentBuilder RundoAllPresent()
 {
     return CompleteReport(reportfacts::kRundo);
 }
 
-Document TesvanAllPresent()
+DocumentBuilder TesvanAllPresent()
 {
     return CompleteReport(reportfacts::kTesvan);
 }
 
 // The dorvik check reads none of it; its database holds it all the same.
-Document DorvikAllPresent()
+DocumentBuilder DorvikAllPresent()
 {
     return CompleteReport(reportfacts::kDorvikItems);
 }
 
-Document VarnoAllAbsent()
+DocumentBuilder VarnoAllAbsent()
 {
     return HoldingOnly(reportfacts::kVarno.objectName, {});
 }
 
-Document RundoAllAbsent()
+DocumentBuilder RundoAllAbsent()
 {
     return HoldingOnly(reportfacts::kRundo.objectName, {});
 }
 
-Document TesvanAllAbsent()
+DocumentBuilder TesvanAllAbsent()
 {
     return HoldingOnly(reportfacts::kTesvan.objectName, {});
 }
 
-Document DorvikAllAbsent()
+DocumentBuilder DorvikAllAbsent()
 {
     return HoldingOnly(reportfacts::kDorvik.objectName, {});
 }
@@ -92,7 +92,7 @@ constexpr KX_SIMULATOR_TYPE TypeOf(const checks::Report& report)
 
 }  // namespace
 
-Document CompleteReport(const reportfacts::ReportFacts& report)
+DocumentBuilder CompleteReport(const reportfacts::ReportFacts& report)
 {
     CheckInfo info;
     for (const reportfacts::KeyFact& fact : report.keys) {
@@ -128,6 +128,6 @@ std::span<const BaselineCase> BaselineCases()
 void RegisterBaselineDatabases()
 {
     for (const BaselineCase& benchCase : BaselineCases()) {
-        standin::RegisterDatabase(benchCase.databaseId, benchCase.makeDocument());
+        standin::RegisterDatabase(benchCase.databaseId, benchCase.makeDocument().Build());
     }
 }

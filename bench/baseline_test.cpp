@@ -118,10 +118,10 @@ TEST(Baseline, FloorsAndTheHandWrittenCheckMakeTheHostCallsOfTheCheckAndAnswerAl
 
 struct NamedDocument {
     std::string name;
-    standin::Document document;
+    standin::DocumentBuilder document;
 };
 
-standin::CheckInfo& InfoOf(standin::Document& document, const ReportFacts& report)
+standin::CheckInfo& InfoOf(standin::DocumentBuilder& document, const ReportFacts& report)
 {
     return document.objects.at(report.objectName);
 }
@@ -133,7 +133,7 @@ std::vector<NamedDocument> Databases()
 {
     std::vector<NamedDocument> databases;
     for (const ReportFacts* report : {&reportfacts::kVarno, &reportfacts::kRundo, &reportfacts::kTesvan}) {
-        const standin::Document complete = CompleteReport(*report);
+        const standin::DocumentBuilder complete = CompleteReport(*report);
         databases.push_back({std::string(report->word) + " complete", complete});
         for (const KeyFact& fact : report->keys) {
             NamedDocument without{std::string(report->word) + " without " + fact.key, complete};
@@ -164,8 +164,8 @@ std::vector<NamedDocument> Databases()
         unavailable.document.unavailableObjects.insert(report->objectName);
         databases.push_back(unavailable);
     }
-    standin::Document state = CompleteReport(reportfacts::kTesvan);
-    databases.push_back({"no object", standin::Document{}});
+    standin::DocumentBuilder state = CompleteReport(reportfacts::kTesvan);
+    databases.push_back({"no object", standin::DocumentBuilder{}});
     state.valid = false;
     databases.push_back({"invalid", state});
     state.valid = true;
@@ -185,10 +185,10 @@ TEST(Baseline, TheHandWrittenCheckAnswersAsTheCheckOnAnyDatabase)
     const std::vector<NamedDocument> databases = Databases();
     const unsigned int firstId = 1000;
     for (std::size_t i = 0; i < databases.size(); ++i) {
-        standin::RegisterDatabase(firstId + static_cast<unsigned int>(i), databases[i].document);
+        standin::RegisterDatabase(firstId + static_cast<unsigned int>(i), databases[i].document.Build());
     }
     const char* const heldName = "held database";
-    standin::HoldDatabase(heldName, standin::ReadDocument("{}"));
+    const standin::HeldDocument held(heldName, standin::ReadDocument("{}"));
     for (int type = -1; type <= 8; ++type) {
         const auto simulatorType = static_cast<KX_SIMULATOR_TYPE>(type);
         for (std::size_t i = 0; i < databases.size(); ++i) {
@@ -203,7 +203,6 @@ TEST(Baseline, TheHandWrittenCheckAnswersAsTheCheckOnAnyDatabase)
         const Call call{0, heldName, simulatorType, nullptr};
         ExpectAlike(RunRecorded(HandWrittenCheckSimReport, call), RunRecorded(CheckSimReport, call));
     }
-    standin::ReleaseDatabase(heldName);
     standin::ForgetAllDatabases();
 }
 

@@ -4,8 +4,8 @@
 # built against it with the toolchain's sdk preset, installed, and packed
 # into its release archive; then the test SDK's host project, built from the
 # installed package and again from the archive unpacked into an empty
-# folder, runs every example with every type against the stand-in edition's
-# answers and the fault sweep, under the SDK's guard words (under Wine for
+# folder, runs every case of the native build's answers and the fault
+# sweep, under the SDK's guard words (under Wine for
 # mingw); and the negative control, a stand-in edition loaded with the test
 # SDK under the stand-in's names, fails. Each shipped library also has what
 # its archive's README claims: the hardening read back from it (the mingw
@@ -42,12 +42,11 @@ quietly() {
     fi
 }
 
-# The stand-in edition's answers, from the native simcheck.
+# The native build's answers.
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs" --target simcheck simreportcheck >/dev/null
+cmake --build --preset default -j "$jobs" --target answers >/dev/null
 mkdir -p build/test-sdk
-answers=$root/build/test-sdk/answers.txt
-tests/sdk/host_project/write_answers.sh build/default/tools/simcheck examples "$answers"
+answers=$root/build/default/tests/answers/answers.txt
 
 # The test SDK's host project against a package, and its tests.
 # Usage: host_project WORK PACKAGE_DIR SDK TEST_PREFIX [CMAKE_ARGUMENT...]

@@ -3,8 +3,8 @@
 # clang-cl and lld-link, its stand-in host and its test program, and runs
 # them under Wine, with the PE checks (hardening included) and the install;
 # then the SDK edition (sdk-msvc) against the test SDK, with a host project
-# on its installed package (msvc.sdk_edition). The test cases come from the
-# native library of build/default, built here if need be.
+# on its installed package (msvc.sdk_edition). The answers and the
+# databases come from the native build of build/default, built here if need be.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -19,7 +19,7 @@ started=$SECONDS
 jobs=$(build_jobs)
 
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs" --target msvc_write_cases
+cmake --build --preset default -j "$jobs" --target msvc_write_databases answers
 cmake --preset windows-msvc -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$PWD/build/default"
 cmake --build --preset windows-msvc -j "$jobs"
 # A Windows program that hangs under Wine fails its test instead of the run.

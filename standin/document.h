@@ -1,54 +1,19 @@
 // The stand-in's database document: what a database answers and which
-// check-info objects it holds, read from JSON. One loader serves the
-// database and the simcheck command, so both refuse bad input alike.
-// Document is the plain form that tests fill in code; the database holds
-// the compact StoredDocument that the loader builds.
+// check-info objects it holds, read from JSON into the one form the
+// database holds, StoredDocument. One loader serves the database and the
+// simcheck command, so both refuse bad input alike.
 #ifndef STANDIN_DOCUMENT_H
 #define STANDIN_DOCUMENT_H
 
 #include "host/odb.h"
 
 #include <cstddef>
-#include <map>
 #include <memory>
-#include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace standin {
-
-struct KXODB_API Value {
-    enum class Kind { Text, Number, List, Other };
-
-    Kind kind = Kind::Other;
-    std::string text;
-    double number = 0.0;
-    std::vector<std::string> list;
-    // For lists: what GetLength answers when it is more than list.size().
-    std::optional<unsigned int> reportedLength;
-
-    static Value OfText(std::string text);
-    static Value OfNumber(double number);
-    static Value OfList(std::vector<std::string> entries);
-    // A list that claims `length` entries while holding none.
-    static Value OfListLength(unsigned int length);
-    static Value OfOtherKind();
-};
-
-using CheckInfo = std::map<std::string, Value>;
-
-struct Document {
-    bool valid = true;
-    bool open = false;
-    bool opens = true;
-    bool ready = true;
-    std::map<std::string, CheckInfo> objects;
-    std::set<std::string> invalidObjects;
-    std::set<std::string> unavailableObjects;
-};
 
 inline constexpr std::size_t kMaxDocumentBytes = std::size_t{16} * 1024 * 1024;
 
@@ -75,10 +40,6 @@ KXODB_API std::string ReadDocumentFile(const std::string& path);
 // non-blocking), a socket or a terminal; other devices and folders are
 // refused as they are by name.
 KXODB_API std::string ReadStandardInput();
-
-// Read and expanded into the plain form.
-KXODB_API Document ParseDocument(std::string_view json);
-KXODB_API Document LoadDocument(const std::string& path);
 
 // A piece of the input for an error line: in double quotes, cut at 200 code
 // points (then ending with ...), with what would break the line or change

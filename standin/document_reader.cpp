@@ -343,24 +343,24 @@ private:
             if (HoldsNul(text_)) {
                 FailNul(KeyPath(), "the text");
             }
-            value.kind = standin::Value::Kind::Text;
+            value.kind = StoredDocument::Kind::Text;
             value.text = document_.AddText(text_);
             return;
         case JsonKind::Number:
-            value.kind = standin::Value::Kind::Number;
+            value.kind = StoredDocument::Kind::Number;
             value.number = number_;
             return;
         case JsonKind::Boolean:
             if (!boolean_) {
                 Fail(KeyPath(), "false is refused, since it reads as absent; leave the key out instead");
             }
-            value.kind = standin::Value::Kind::Number;
+            value.kind = StoredDocument::Kind::Number;
             value.number = 1.0;
             return;
         case JsonKind::Null:
             return;
         case JsonKind::Array:
-            value.kind = standin::Value::Kind::List;
+            value.kind = StoredDocument::Kind::List;
             place_ = Place::ListEntries;
             return;
         case JsonKind::Object:
@@ -448,16 +448,6 @@ StoredDocumentPtr ReadDocument(std::string_view json)
     builder.FailOnRepeatedName();
     builder.CheckNameLists();
     return document;
-}
-
-Document ParseDocument(std::string_view json)
-{
-    return ReadDocument(json)->Expanded();
-}
-
-Document LoadDocument(const std::string& path)
-{
-    return ParseDocument(ReadDocumentFile(path));
 }
 
 }  // namespace standin

@@ -74,6 +74,8 @@ DocumentPtr FindDocument(unsigned int databaseId, const char* databaseName)
         const auto found = Registry().find(databaseId);
         return found != Registry().end() ? found->second : nullptr;
     }
+    // A document held under the name (standin::HeldDocument, simcheck's)
+    // is answered instead of the file.
     {
         const RegistryLock lock;
         const auto held = NamedRegistry().find(databaseName);
@@ -98,7 +100,7 @@ bool IsReadyState(const KxDatabaseState& state)
     return IsValidState(state) && state.open && state.document->ready;
 }
 
-bool HoldsKind(const KxSlotValue* slot, standin::Value::Kind kind)
+bool HoldsKind(const KxSlotValue* slot, StoredDocument::Kind kind)
 {
     return slot->value != nullptr && slot->value->kind == kind;
 }
@@ -107,23 +109,23 @@ bool HoldsKind(const KxSlotValue* slot, standin::Value::Kind kind)
 
 namespace standin {
 
-void RegisterDatabase(unsigned int databaseId, const Document& document)
+void RegisterDatabase(unsigned int databaseId, StoredDocumentPtr document)
 {
-    auto stored = std::make_shared<const StoredDocument>(StoredDocument::From(document));
     const RegistryLock lock;
-    Registry()[databaseId] = std::move(stored);
+    Registry()[databaseId] = std::move(document);
 }
 
-void HoldDatabase(const std::string& databaseName, StoredDocumentPtr document)
+HeldDocument::HeldDocument(std::string databaseName, StoredDocumentPtr document)
+    : databaseName_(std::move(databaseName))
 {
     const RegistryLock lock;
-    NamedRegistry()[databaseName] = std::move(document);
+    NamedRegistry()[databaseName_] = std::move(document);
 }
 
-void ReleaseDatabase(const std::string& databaseName)
+HeldDocument::~HeldDocument()
 {
     const RegistryLock lock;
-    NamedRegistry().erase(databaseName);
+    NamedRegistry().erase(databaseName_);
 }
 
 void ForgetDatabase(unsigned int databaseId)
@@ -328,25 +330,25 @@ void CkxSlot::Clear()
 int CkxSlot::IsText() const
 {
     const auto call = standin::Enter("CkxSlot::IsText");
-    return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::Text) ? 1 : 0);
+    return standin::Answered(call, HoldsKind(value_, StoredDocument::Kind::Text) ? 1 : 0);
 }
 
 int CkxSlot::IsNumber() const
 {
     const auto call = standin::Enter("CkxSlot::IsNumber");
-    return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::Number) ? 1 : 0);
+    return standin::Answered(call, HoldsKind(value_, StoredDocument::Kind::Number) ? 1 : 0);
 }
 
 int CkxSlot::IsList() const
 {
     const auto call = standin::Enter("CkxSlot::IsList");
-    return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::List) ? 1 : 0);
+    return standin::Answered(call, HoldsKind(value_, StoredDocument::Kind::List) ? 1 : 0);
 }
 
 CStrList CkxSlot::List() const
 {
     const auto call = standin::Enter("CkxSlot::List");
-    const StoredDocument::StoredValue* list = HoldsKind(value_, standin::Value::Kind::List) ? value_->value : nullptr;
+    const StoredDocument::StoredValue* list = HoldsKind(value_, StoredDocument::Kind::List) ? value_->value : nullptr;
     const char* texts = list != nullptr ? value_->document->TextAt(list->text.offset) : nullptr;
     const unsigned int count = list != nullptr ? list->count : 0;
     // One object on every path, so that it is returned without a copy: the
@@ -361,12 +363,12 @@ CStrList CkxSlot::List() const
 const char* CkxSlot::Text() const
 {
     const auto call = standin::Enter("CkxSlot::Text");
-    return standin::Answered(call, HoldsKind(value_, standin::Value::Kind::Text)
+    return standin::Answered(call, HoldsKind(value_, StoredDocument::Kind::Text)
                                        ? value_->document->TextAt(value_->value->text.offset)
                                        : "");
 }
 
 double CkxSlot::Number() const
 {
-    return HoldsKind(value_, standin::Value::Kind::Number) ? value_->value->number : 0.0;
+    return HoldsKind(value_, StoredDocument::Kind::Number) ? value_->value->number : 0.0;
 }

@@ -3,7 +3,7 @@
 // key, so that a document costs a small multiple of its file and a lookup a
 // binary search. Sorting is n log n comparisons whatever the names, so no
 // input can make loading or a lookup slow. Built by the loader in one pass
-// over the JSON, or from a Document that a test made in code.
+// over the JSON, or by a test's DocumentBuilder (standin/document_builder.h).
 #ifndef STANDIN_STORED_DOCUMENT_H
 #define STANDIN_STORED_DOCUMENT_H
 
@@ -12,14 +12,18 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace standin {
 
-class StoredDocument {
+class KXODB_API StoredDocument {
 public:
+    // What a key's value is, as CkxSlot tells.
+    enum class Kind { Text, Number, List, Other };
+
     // A text of the pool: where it starts and its length without the NUL
     // that follows it. Texts are added in document order, so a later text
     // has a larger offset.
@@ -29,7 +33,7 @@ public:
     };
 
     struct StoredValue {
-        Value::Kind kind = Value::Kind::Other;
+        Kind kind = Kind::Other;
         std::uint32_t count = 0;           // list: the entries held
         std::uint32_t reportedLength = 0;  // list: what GetLength answers, when more than count
         Text text;                         // text: the text; list: the entries, each ending in a NUL
@@ -68,9 +72,6 @@ public:
     bool opens = true;
     bool ready = true;
 
-    static StoredDocument From(const Document& document);
-    Document Expanded() const;
-
     // Lookups, once Sort has run.
     const Object* FindObject(std::string_view name) const;
     Object* FindObject(std::string_view name)
@@ -78,6 +79,12 @@ public:
         return const_cast<Object*>(static_cast<const StoredDocument&>(*this).FindObject(name));
     }
     const StoredValue* FindValue(const Object& object, std::string_view key) const;
+    // Every object, and each object's entries, in the order of the lookups.
+    std::span<const Object> Objects() const { return objects_; }
+    std::span<const Entry> EntriesOf(const Object& object) const
+    {
+        return {entries_.data() + object.firstEntry, object.entryCount};
+    }
     const char* TextAt(std::uint32_t offset) const { return pool_.get() + offset; }
     std::string_view View(Text text) const { return {pool_.get() + text.offset, text.length}; }
 

@@ -5,6 +5,7 @@
 #define STANDIN_MSVC_C_RUNTIME_H
 
 using size_t = decltype(sizeof 0);
+struct RuntimeFile;
 
 extern "C" {
 void* malloc(size_t size);
@@ -16,6 +17,9 @@ size_t strlen(const char* text);
 int strcmp(const char* left, const char* right);
 char* strstr(const char* text, const char* part);
 void* memcpy(void* to, const void* from, size_t size);
+RuntimeFile* fopen(const char* path, const char* mode);
+size_t fread(void* buffer, size_t size, size_t count, RuntimeFile* file);
+int fclose(RuntimeFile* file);
 }
 
 #endif

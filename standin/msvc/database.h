@@ -1,5 +1,6 @@
 // The MSVC-ABI stand-in's databases: constant data registered under a
-// database id, in the shape of the main stand-in's database document.
+// database id, written from the main stand-in's stored documents
+// (tests/msvc/write_databases.cpp).
 #ifndef STANDIN_MSVC_DATABASE_H
 #define STANDIN_MSVC_DATABASE_H
 

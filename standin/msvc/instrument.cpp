@@ -5,9 +5,6 @@ namespace {
 standin::ObjectCounts counts[standin::kHostClassCount] = {};
 unsigned long long operations = 0;
 unsigned long long throwAt = 0;
-bool faulted = false;
-unsigned long long afterFault = 0;
-const char* firstAfterFault = nullptr;
 void (*operationCheck)() = nullptr;
 
 constexpr const char* kClassNames[standin::kHostClassCount] = {
@@ -34,9 +31,6 @@ void ThrowAtOperation(unsigned long long operationNumber)
 {
     throwAt = operationNumber;
     operations = 0;
-    faulted = false;
-    afterFault = 0;
-    firstAfterFault = nullptr;
 }
 
 unsigned long long OperationsSoFar()
@@ -57,13 +51,7 @@ CallNumber EnterOperation(const char* operation)
         operationCheck();
     }
     ++operations;
-    if (faulted) {
-        if (afterFault++ == 0) {
-            firstAfterFault = operation;
-        }
-    }
     if (operations == throwAt) {
-        faulted = true;
         throw msvcstandin::HostError(operations, operation);
     }
     return 0;
@@ -91,16 +79,6 @@ void NoteReleasedInside(HostClass hostClass)
 }  // namespace standin
 
 namespace msvcstandin {
-
-unsigned long long OperationsAfterFault()
-{
-    return afterFault;
-}
-
-const char* FirstOperationAfterFault()
-{
-    return firstAfterFault;
-}
 
 const char* HostClassName(standin::HostClass hostClass)
 {

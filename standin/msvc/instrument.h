@@ -1,8 +1,7 @@
 // What the MSVC-ABI stand-in lets its test program see and steer: the counts
 // and the switch of standin/instrument_core.h, counted as the main stand-in
 // counts, kept for the process (this build has no thread-local storage),
-// with no record of calls; the switch throws msvcstandin::HostError, and
-// what comes after a fault is noted.
+// with no record of calls; the switch throws msvcstandin::HostError.
 #ifndef STANDIN_MSVC_INSTRUMENT_H
 #define STANDIN_MSVC_INSTRUMENT_H
 
@@ -24,11 +23,6 @@ private:
     unsigned long long operationNumber_;
     const char* operation_;
 };
-
-// Host operations entered after the switch threw, and the first of them;
-// standin::ThrowAtOperation clears both.
-KXTEXT_API unsigned long long OperationsAfterFault();
-KXTEXT_API const char* FirstOperationAfterFault();
 
 KXTEXT_API const char* HostClassName(standin::HostClass hostClass);
 

@@ -59,16 +59,18 @@ bool IsPriorTextPlusLines(std::string_view prior, std::string_view after, bool c
 
 CheckCall CallOf(const CheckCase& checkCase)
 {
-    CheckCall call{.document = DocumentOf(checkCase),
-                   .type = checkCase.type,
-                   .hasMessages = checkCase.hasMessages,
-                   .priorText = checkCase.priorText,
-                   .throwAtOperation = checkCase.throwAtOperation};
+    standin::DocumentBuilder document = DocumentOf(checkCase);
+    std::string databaseName;
     if (checkCase.namesMissingFile) {
-        call.databaseName = "/nonexistent/simreportcheck-fuzz/database.json";
-        call.document.valid = false;
+        databaseName = "/nonexistent/simreportcheck-fuzz/database.json";
+        document.valid = false;
     }
-    return call;
+    return CheckCall{.document = document.Build(),
+                     .databaseName = databaseName,
+                     .type = checkCase.type,
+                     .hasMessages = checkCase.hasMessages,
+                     .priorText = checkCase.priorText,
+                     .throwAtOperation = checkCase.throwAtOperation};
 }
 
 void RunCheckCall(const CheckCall& call)
@@ -115,7 +117,7 @@ void RunCheckCall(const CheckCall& call)
     }
 
     const bool known = call.type >= 0 && call.type <= 7;
-    const bool checkerRuns = IsChecked(call.type) && call.document.valid;
+    const bool checkerRuns = IsChecked(call.type) && call.document->valid;
     const std::string after = messages ? messages->GetText() : "";
 
     if (checkerRuns) {

@@ -14,7 +14,7 @@ namespace fuzzcase {
 struct CheckCall {
     // The database the call sees; registered in memory under the call's
     // databaseId, which is what the call uses when `databaseName` is empty.
-    standin::Document document;
+    standin::StoredDocumentPtr document;
     // A file holding `document`, or one that does not exist (then
     // `document` says not valid); empty for a null databaseName.
     std::string databaseName;

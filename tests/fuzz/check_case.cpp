@@ -108,9 +108,9 @@ std::vector<std::uint8_t> EncodeCheckCase(const CheckCase& checkCase)
     return bytes;
 }
 
-standin::Document DocumentOf(const CheckCase& checkCase)
+standin::DocumentBuilder DocumentOf(const CheckCase& checkCase)
 {
-    standin::Document document;
+    standin::DocumentBuilder document;
     document.valid = checkCase.state != DatabaseState::Invalid;
     document.open = checkCase.state == DatabaseState::AlreadyOpen || checkCase.state == DatabaseState::NotReady;
     document.opens = checkCase.state != DatabaseState::OpenFails;

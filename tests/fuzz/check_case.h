@@ -17,7 +17,7 @@
 #ifndef TESTS_FUZZ_CHECK_CASE_H
 #define TESTS_FUZZ_CHECK_CASE_H
 
-#include "standin/document.h"
+#include "standin/document_builder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -68,7 +68,7 @@ CheckCase DecodeCheckCase(std::span<const std::uint8_t> bytes);
 std::vector<std::uint8_t> EncodeCheckCase(const CheckCase& checkCase);
 
 // The database document the case describes.
-standin::Document DocumentOf(const CheckCase& checkCase);
+standin::DocumentBuilder DocumentOf(const CheckCase& checkCase);
 
 }  // namespace fuzzcase
 

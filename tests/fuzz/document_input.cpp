@@ -5,6 +5,7 @@
 
 #include "standin/document.h"
 #include "standin/quote.h"
+#include "standin/stored_document.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,7 @@ namespace fuzzcase {
 namespace {
 
 struct Outcome {
-    std::optional<standin::Document> document;
+    standin::StoredDocumentPtr document;
     std::string error;
 };
 
@@ -31,7 +32,7 @@ Outcome OutcomeOf(Read read)
     try {
         return Outcome{read(), {}};
     } catch (const standin::DocumentError& error) {
-        return Outcome{std::nullopt, error.what()};
+        return Outcome{nullptr, error.what()};
     }
 }
 
@@ -61,27 +62,36 @@ const std::filesystem::path& ScratchFile()
     return scratch.Path();
 }
 
-void RequireConsistent(const standin::Document& document)
+using standin::StoredDocument;
+
+void RequireConsistent(const StoredDocument& document)
 {
-    for (const std::string& name : document.invalidObjects) {
-        Require(document.objects.count(name) != 0, "an invalid object that is not in objects was accepted");
-        Require(document.unavailableObjects.count(name) == 0, "an object both invalid and unavailable was accepted");
-    }
-    for (const std::string& name : document.unavailableObjects) {
-        Require(document.objects.count(name) != 0, "an unavailable object that is not in objects was accepted");
+    for (const StoredDocument::Object& object : document.Objects()) {
+        Require(!(object.invalid && object.unavailable), "an object both invalid and unavailable was accepted");
     }
 }
 
-bool SameValue(const standin::Value& value, const nlohmann::json& json)
+std::vector<std::string> EntriesOf(const StoredDocument& document, const StoredDocument::StoredValue& list)
+{
+    std::vector<std::string> entries;
+    const char* next = document.TextAt(list.text.offset);
+    for (std::uint32_t i = 0; i < list.count; ++i) {
+        entries.emplace_back(next);
+        next += entries.back().size() + 1;
+    }
+    return entries;
+}
+
+bool SameValue(const StoredDocument& document, const StoredDocument::StoredValue& value, const nlohmann::json& json)
 {
     switch (value.kind) {
-    case standin::Value::Kind::Text:
-        return json.is_string() && json.get<std::string>() == value.text;
-    case standin::Value::Kind::Number:
+    case StoredDocument::Kind::Text:
+        return json.is_string() && json.get<std::string>() == document.View(value.text);
+    case StoredDocument::Kind::Number:
         return json.is_boolean() ? value.number == 1.0 : json.is_number() && json.get<double>() == value.number;
-    case standin::Value::Kind::List:
-        return json.is_array() && json.get<std::vector<std::string>>() == value.list;
-    case standin::Value::Kind::Other:
+    case StoredDocument::Kind::List:
+        return json.is_array() && json.get<std::vector<std::string>>() == EntriesOf(document, value);
+    case StoredDocument::Kind::Other:
         break;
     }
     return json.is_null();
@@ -105,22 +115,31 @@ void RequireSameJson(std::string_view json, const Outcome& outcome)
     Require(isJson, "bytes that are not JSON were accepted");
     const nlohmann::json read = nlohmann::json::parse(json);
     const nlohmann::json objects = read.value("objects", nlohmann::json::object());
-    Require(objects.size() == outcome.document->objects.size(), "the objects differ from another reader's");
-    for (const auto& [name, keys] : outcome.document->objects) {
-        Require(objects.contains(name) && objects[name].size() == keys.size(),
+    const StoredDocument& document = *outcome.document;
+    Require(objects.size() == document.Objects().size(), "the objects differ from another reader's");
+    std::set<std::string> invalid;
+    std::set<std::string> unavailable;
+    for (const StoredDocument::Object& object : document.Objects()) {
+        const std::string name(document.View(object.name));
+        Require(objects.contains(name) && objects[name].size() == object.entryCount,
                 "an object differs from another reader's");
-        for (const auto& [key, value] : keys) {
-            Require(objects[name].contains(key) && SameValue(value, objects[name][key]),
+        for (const StoredDocument::Entry& entry : document.EntriesOf(object)) {
+            const std::string key(document.View(entry.key));
+            Require(objects[name].contains(key) && SameValue(document, entry.value, objects[name][key]),
                     "a value differs from another reader's");
         }
+        if (object.invalid) {
+            invalid.insert(name);
+        }
+        if (object.unavailable) {
+            unavailable.insert(name);
+        }
     }
-    Require(read.value("valid", true) == outcome.document->valid &&
-                read.value("open", false) == outcome.document->open &&
-                read.value("opens", true) == outcome.document->opens &&
-                read.value("ready", true) == outcome.document->ready,
+    Require(read.value("valid", true) == document.valid && read.value("open", false) == document.open &&
+                read.value("opens", true) == document.opens && read.value("ready", true) == document.ready,
             "a flag differs from another reader's");
-    Require(read.value("invalid_objects", std::set<std::string>{}) == outcome.document->invalidObjects &&
-                read.value("unavailable_objects", std::set<std::string>{}) == outcome.document->unavailableObjects,
+    Require(read.value("invalid_objects", std::set<std::string>{}) == invalid &&
+                read.value("unavailable_objects", std::set<std::string>{}) == unavailable,
             "a list of names differs from another reader's");
 }
 
@@ -144,15 +163,16 @@ bool ShowsEveryCharacter(std::string_view line)
 void RunDocumentInput(std::span<const std::uint8_t> bytes)
 {
     const std::string_view json(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const Outcome inMemory = OutcomeOf([&] { return standin::ParseDocument(json); });
+    const Outcome inMemory = OutcomeOf([&] { return standin::ReadDocument(json); });
     {
         std::ofstream file(ScratchFile(), std::ios::binary | std::ios::trunc);
         file.write(json.data(), static_cast<std::streamsize>(json.size()));
         Require(static_cast<bool>(file), "cannot write the scratch file");
     }
-    const Outcome fromFile = OutcomeOf([] { return standin::LoadDocument(ScratchFile().string()); });
+    const Outcome fromFile =
+        OutcomeOf([] { return standin::ReadDocument(standin::ReadDocumentFile(ScratchFile().string())); });
 
-    Require(inMemory.document.has_value() == fromFile.document.has_value() && inMemory.error == fromFile.error,
+    Require((inMemory.document == nullptr) == (fromFile.document == nullptr) && inMemory.error == fromFile.error,
             "the document reads differently from memory and from a file");
     RequireSameJson(json, inMemory);
     if (!inMemory.document) {
@@ -165,9 +185,9 @@ void RunDocumentInput(std::span<const std::uint8_t> bytes)
     // hands it over; only a named database can be checked without a text.
     const std::string file = ScratchFile().string();
     for (const int type : {1, 3, 4, 5}) {
-        RunCheckCall(CheckCall{*inMemory.document, "", type, true, "Earlier line.\n", 0});
-        RunCheckCall(CheckCall{*inMemory.document, file, type, true, "", 0});
-        RunCheckCall(CheckCall{*inMemory.document, file, type, false, "", 0});
+        RunCheckCall(CheckCall{inMemory.document, "", type, true, "Earlier line.\n", 0});
+        RunCheckCall(CheckCall{inMemory.document, file, type, true, "", 0});
+        RunCheckCall(CheckCall{inMemory.document, file, type, false, "", 0});
     }
 }
 

@@ -18,18 +18,18 @@ std::string ObjectNameOf(const std::string& word)
     return "";
 }
 
-DatabaseState StateOf(const standin::Document& document, const std::string& objectName)
+DatabaseState StateOf(const standin::StoredDocument& document, const standin::StoredDocument::Object* object)
 {
     if (!document.valid) {
         return DatabaseState::Invalid;
     }
-    if (document.objects.count(objectName) == 0) {
+    if (object == nullptr) {
         return DatabaseState::ObjectMissing;
     }
-    if (document.invalidObjects.count(objectName) != 0) {
+    if (object->invalid) {
         return DatabaseState::ObjectInvalid;
     }
-    if (document.unavailableObjects.count(objectName) != 0) {
+    if (object->unavailable) {
         return DatabaseState::ObjectUnavailable;
     }
     if (!document.ready) {
@@ -41,25 +41,26 @@ DatabaseState StateOf(const standin::Document& document, const std::string& obje
     return document.opens ? DatabaseState::ValidClosed : DatabaseState::OpenFails;
 }
 
-void TakeStreams(const standin::Value& streams, CheckCase& checkCase)
+void TakeStreams(const standin::StoredDocument::StoredValue& streams, CheckCase& checkCase)
 {
+    using Kind = standin::StoredDocument::Kind;
     switch (streams.kind) {
-    case standin::Value::Kind::Text:
+    case Kind::Text:
         checkCase.streams = StreamsKind::Text;
         break;
-    case standin::Value::Kind::Number:
+    case Kind::Number:
         checkCase.streams = StreamsKind::Number;
         break;
-    case standin::Value::Kind::Other:
+    case Kind::Other:
         checkCase.streams = StreamsKind::Other;
         break;
-    case standin::Value::Kind::List:
-        if (streams.reportedLength) {
+    case Kind::List:
+        if (streams.reportedLength > streams.count) {
             checkCase.streams = StreamsKind::HugeList;
-            checkCase.hugeLength = *streams.reportedLength;
+            checkCase.hugeLength = streams.reportedLength;
         } else {
             checkCase.streams = StreamsKind::List;
-            checkCase.listLength = static_cast<std::uint8_t>(std::min<std::size_t>(streams.list.size(), 255));
+            checkCase.listLength = static_cast<std::uint8_t>(std::min<std::uint32_t>(streams.count, 255));
         }
         break;
     }
@@ -67,26 +68,25 @@ void TakeStreams(const standin::Value& streams, CheckCase& checkCase)
 
 }  // namespace
 
-CheckCase CaseFromDocument(const standin::Document& document, int type, const std::string& word,
+CheckCase CaseFromDocument(const standin::StoredDocument& document, int type, const std::string& word,
                            const std::string& priorText)
 {
     const std::string objectName = ObjectNameOf(word);
+    const standin::StoredDocument::Object* object = document.FindObject(objectName);
     CheckCase checkCase;
     checkCase.type = type;
     checkCase.hasMessages = true;
-    checkCase.state = StateOf(document, objectName);
+    checkCase.state = StateOf(document, object);
     checkCase.priorText = priorText;
     checkCase.keyPresent.assign(kCaseKeys.size(), false);
-    const auto object = document.objects.find(objectName);
-    if (object == document.objects.end()) {
+    if (object == nullptr) {
         return checkCase;
     }
     for (std::size_t i = 0; i < kCaseKeys.size(); ++i) {
-        checkCase.keyPresent[i] = object->second.count(kCaseKeys[i]) != 0;
+        checkCase.keyPresent[i] = document.FindValue(*object, kCaseKeys[i]) != nullptr;
     }
-    const auto streams = object->second.find(reportfacts::kStreamsKey);
-    if (streams != object->second.end()) {
-        TakeStreams(streams->second, checkCase);
+    if (const standin::StoredDocument::StoredValue* streams = document.FindValue(*object, reportfacts::kStreamsKey)) {
+        TakeStreams(*streams, checkCase);
     }
     return checkCase;
 }

@@ -7,7 +7,7 @@
 
 #include "tests/fuzz/check_case.h"
 
-#include "standin/document.h"
+#include "standin/stored_document.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ namespace fuzzcase {
 
 // The case closest to calling `type` on `document`, with a text object that
 // holds `priorText`. Only the keys of kCaseKeys and "STREAMS" carry over.
-CheckCase CaseFromDocument(const standin::Document& document, int type, const std::string& word,
+CheckCase CaseFromDocument(const standin::StoredDocument& document, int type, const std::string& word,
                            const std::string& priorText);
 
 std::vector<CheckCase> BuiltInSeedCases();

@@ -11,7 +11,7 @@
 #include "tests/support/report_facts.h"
 #include "tools/simulator_words.h"
 
-#include "standin/document.h"
+#include "standin/document_builder.h"
 
 #include <cstdio>
 #include <cstring>
@@ -89,17 +89,17 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "fuzz_write_seeds: %s: folder %s names no simulator\n", argv[i], word.c_str());
             return 2;
         }
-        standin::Document document;
+        standin::StoredDocumentPtr document;
         try {
-            document = standin::LoadDocument(example.string());
+            document = standin::ReadDocument(standin::ReadDocumentFile(example.string()));
         } catch (const standin::DocumentError& error) {
             std::fprintf(stderr, "fuzz_write_seeds: %s: %s\n", argv[i], error.what());
             return 2;
         }
         const std::string stem = word + "-" + example.stem().string();
-        if (!WriteSeed(output / (stem + "-empty"), fuzzcase::CaseFromDocument(document, *type, word, "")) ||
+        if (!WriteSeed(output / (stem + "-empty"), fuzzcase::CaseFromDocument(*document, *type, word, "")) ||
             !WriteSeed(output / (stem + "-earlier"),
-                       fuzzcase::CaseFromDocument(document, *type, word, "Earlier line.\n"))) {
+                       fuzzcase::CaseFromDocument(*document, *type, word, "Earlier line.\n"))) {
             return 1;
         }
         written += 2;

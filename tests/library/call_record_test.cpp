@@ -86,7 +86,7 @@ class CallRecordTest : public StandinTest {};
 
 TEST_F(CallRecordTest, AFailingCallIsRecordedWithItsArgumentsAndNoAnswer)
 {
-    standin::RegisterDatabase(5, DocumentWith("info", Present({"KEY"})));
+    standin::RegisterDatabase(5, DocumentWith("info", Present({"KEY"})).Build());
     CkxODB database(5, nullptr, 0);
     standin::StartRecording();
     standin::ThrowAtOperation(2);
@@ -104,7 +104,7 @@ TEST_F(CallRecordTest, AListAnswerIsHandedOverWithoutACopy)
 {
     standin::CheckInfo info;
     info["STREAMS"] = Streams(3);
-    standin::RegisterDatabase(5, DocumentWith("info", info));
+    standin::RegisterDatabase(5, DocumentWith("info", info).Build());
     CkxODB database(5, nullptr, 0);
     database.Open(0);
     CkxGenericObject* object = database.InstantiateObject("info", 0, nullptr);
@@ -126,7 +126,7 @@ TEST_F(CallRecordTest, AListAnswerIsHandedOverWithoutACopy)
 // counted as released, but no call of the caller's.
 TEST_F(CallRecordTest, TheDatabaseReleasingWhatItHandedOutIsNoCall)
 {
-    standin::RegisterDatabase(5, DocumentWith("info", Present({"KEY"})));
+    standin::RegisterDatabase(5, DocumentWith("info", Present({"KEY"})).Build());
     standin::ResetCounts();
     standin::StartRecording();
     {

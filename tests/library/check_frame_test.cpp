@@ -268,7 +268,7 @@ struct EarlyExitCase {
 // Each failure before the table, on a database holding `object`.
 std::vector<EarlyExitCase> EarlyExitCases(const std::string& object)
 {
-    const standin::Document ready = DocumentWith(object, Present({"HARD"}));
+    const standin::DocumentBuilder ready = DocumentWith(object, Present({"HARD"}));
     std::vector<EarlyExitCase> cases;
     auto add = [&](const char* name, auto change) {
         EarlyExitCase early{name, CheckerSetup{}};

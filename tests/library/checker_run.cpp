@@ -65,7 +65,7 @@ std::vector<std::pair<DirectChecker, const reportfacts::ReportFacts*>> FrameChec
 
 CheckerOutcome RunChecker(const DirectChecker& checker, const CheckerSetup& setup)
 {
-    standin::RegisterDatabase(kDatabaseId, setup.document);
+    standin::RegisterDatabase(kDatabaseId, setup.document.Build());
     const long long liveBefore = standin::LiveObjects();
     const unsigned long long foreignBefore = standin::ForeignReleases();
 

@@ -28,7 +28,7 @@ DirectChecker DorvikItems();
 std::vector<std::pair<DirectChecker, const reportfacts::ReportFacts*>> FrameCheckers();
 
 struct CheckerSetup {
-    standin::Document document;
+    standin::DocumentBuilder document;
     bool withDatabase = true;
     bool withText = true;
     // The rundo checker may be given no wrongType flag.

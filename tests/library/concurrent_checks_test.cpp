@@ -73,10 +73,10 @@ Outcome Check(const Target& target, int type, bool recorded)
 
 // The databases of thread `thread`: each thread's differ a little from the
 // others', so that an answer taken from another thread's database shows.
-std::vector<standin::Document> OwnDocuments(int thread)
+std::vector<standin::DocumentBuilder> OwnDocuments(int thread)
 {
-    const auto changed = [](const std::function<void(standin::Document&)>& change) {
-        standin::Document document = CompleteDatabase();
+    const auto changed = [](const std::function<void(standin::DocumentBuilder&)>& change) {
+        standin::DocumentBuilder document = CompleteDatabase();
         change(document);
         return document;
     };
@@ -86,13 +86,13 @@ std::vector<standin::Document> OwnDocuments(int thread)
     const std::string& tesvanKey = tesvanKeys[thread % tesvanKeys.size()];
     return {
         CompleteDatabase(),
-        changed([&](standin::Document& document) { document.objects[kVarnoObject].erase(varnoKey); }),
-        changed([&](standin::Document& document) { document.objects[kTesvanObject].erase(tesvanKey); }),
-        changed([&](standin::Document& document) { document.objects[kRundoObject].erase("FEED CHECK"); }),
-        changed([&](standin::Document& document) { document.opens = thread % 2 == 0; }),
-        changed([&](standin::Document& document) { document.valid = false; }),
-        changed([&](standin::Document& document) { document.ready = false; }),
-        changed([&](standin::Document& document) { document.objects.clear(); }),
+        changed([&](standin::DocumentBuilder& document) { document.objects[kVarnoObject].erase(varnoKey); }),
+        changed([&](standin::DocumentBuilder& document) { document.objects[kTesvanObject].erase(tesvanKey); }),
+        changed([&](standin::DocumentBuilder& document) { document.objects[kRundoObject].erase("FEED CHECK"); }),
+        changed([&](standin::DocumentBuilder& document) { document.opens = thread % 2 == 0; }),
+        changed([&](standin::DocumentBuilder& document) { document.valid = false; }),
+        changed([&](standin::DocumentBuilder& document) { document.ready = false; }),
+        changed([&](standin::DocumentBuilder& document) { document.objects.clear(); }),
     };
 }
 
@@ -133,9 +133,9 @@ protected:
 
     void RegisterOwn(int thread) const
     {
-        const std::vector<standin::Document> documents = OwnDocuments(thread);
+        const std::vector<standin::DocumentBuilder> documents = OwnDocuments(thread);
         for (std::size_t i = 0; i < documents.size(); ++i) {
-            standin::RegisterDatabase(OwnDatabaseId(thread, i), documents[i]);
+            standin::RegisterDatabase(OwnDatabaseId(thread, i), documents[i].Build());
         }
     }
 
@@ -149,7 +149,7 @@ protected:
     void WriteFileOf(int thread) const
     {
         std::ofstream file(TargetsOf(thread)[OwnDocuments(thread).size()].path, std::ios::binary);
-        file << JsonOf(OwnDocuments(thread)[1]);
+        file << OwnDocuments(thread)[1].Json();
     }
 
     std::filesystem::path folder_;
@@ -157,9 +157,9 @@ protected:
 
 TEST_F(ConcurrentChecksTest, ThreadsCheckingAtOnceAnswerAsOneThreadAlone)
 {
-    standin::Document shared = CompleteDatabase();
+    standin::DocumentBuilder shared = CompleteDatabase();
     shared.open = true;
-    standin::RegisterDatabase(kSharedDatabaseId, shared);
+    standin::RegisterDatabase(kSharedDatabaseId, shared.Build());
 
     // What one thread alone answers, every check recorded.
     std::vector<std::vector<Outcome>> expected(kThreads);
@@ -212,7 +212,7 @@ TEST_F(ConcurrentChecksTest, ThreadsCheckingAtOnceAnswerAsOneThreadAlone)
 
 TEST_F(ConcurrentChecksTest, EachThreadsFaultSwitchFailsOnlyItsOwnOperation)
 {
-    standin::RegisterDatabase(kSharedDatabaseId, CompleteDatabase());
+    standin::RegisterDatabase(kSharedDatabaseId, CompleteDatabase().Build());
     const Target shared{kSharedDatabaseId, ""};
     const Outcome alone = Check(shared, 1, true);
 

@@ -64,9 +64,9 @@ CallOutcome Call(unsigned int databaseId, const std::string* databaseName, int t
     return outcome;
 }
 
-CallOutcome CallRegistered(const standin::Document& document, int type)
+CallOutcome CallRegistered(const standin::DocumentBuilder& document, int type)
 {
-    standin::RegisterDatabase(kDatabaseId, document);
+    standin::RegisterDatabase(kDatabaseId, document.Build());
     return Call(kDatabaseId, nullptr, type);
 }
 
@@ -113,7 +113,7 @@ private:
 
 TEST_F(EntryPointTest, WithoutDatabaseNameAndTextAnswersZeroAndDoesNothing)
 {
-    standin::RegisterDatabase(kDatabaseId, CompleteDatabase());
+    standin::RegisterDatabase(kDatabaseId, CompleteDatabase().Build());
     for (const int type : {0, 1, 3, 4, 5, 7, 8, -1}) {
         SCOPED_TRACE(type);
         const unsigned long long databasesBefore = standin::CountsOf(standin::HostClass::Database).constructed;
@@ -128,7 +128,7 @@ TEST_F(EntryPointTest, WithoutDatabaseNameAndTextAnswersZeroAndDoesNothing)
 
 TEST_F(EntryPointTest, ANamedDatabaseWithoutTextStillDispatches)
 {
-    const std::string path = WriteDatabaseFile("complete-no-text", JsonOf(CompleteDatabase()));
+    const std::string path = WriteDatabaseFile("complete-no-text", CompleteDatabase().Json());
     struct NoTextCase {
         int type;
         int result;
@@ -219,7 +219,7 @@ TEST_F(EntryPointTest, EachTypeReachesItsOwnCheckerOrNone)
 
 struct LifeCycleCase {
     const char* name;
-    std::function<void(standin::Document&)> change;
+    std::function<void(standin::DocumentBuilder&)> change;
     int type;
     int result;
     int warnings;  // kWarningsBefore: no checker ran
@@ -229,10 +229,10 @@ struct LifeCycleCase {
 
 std::vector<LifeCycleCase> LifeCycleCases()
 {
-    const auto closed = [](standin::Document&) {};
-    const auto alreadyOpen = [](standin::Document& document) { document.open = true; };
-    const auto opensNot = [](standin::Document& document) { document.opens = false; };
-    const auto invalid = [](standin::Document& document) { document.valid = false; };
+    const auto closed = [](standin::DocumentBuilder&) {};
+    const auto alreadyOpen = [](standin::DocumentBuilder& document) { document.open = true; };
+    const auto opensNot = [](standin::DocumentBuilder& document) { document.opens = false; };
+    const auto invalid = [](standin::DocumentBuilder& document) { document.valid = false; };
     const std::string ctor = "CkxODB::CkxODB(23, null, 0)";
     const std::string valid = "CkxODB::IsValid() -> 1";
     const std::string invalidAnswer = "CkxODB::IsValid() -> 0";
@@ -244,9 +244,9 @@ std::vector<LifeCycleCase> LifeCycleCases()
     const std::string notReady = "CkxODB::IsReady() -> 0";
     const std::string close = "CkxODB::Close(0) -> 1";
     const std::string dtor = "CkxODB::~CkxODB()";
-    const auto varnoAbsent = [](standin::Document& document) { document.objects.erase(kVarnoObject); };
-    const auto notReadyDocument = [](standin::Document& document) { document.ready = false; };
-    const auto openWithoutSummary = [](standin::Document& document) {
+    const auto varnoAbsent = [](standin::DocumentBuilder& document) { document.objects.erase(kVarnoObject); };
+    const auto notReadyDocument = [](standin::DocumentBuilder& document) { document.ready = false; };
+    const auto openWithoutSummary = [](standin::DocumentBuilder& document) {
         document.open = true;
         document.objects[kTesvanObject].erase("STREAM SUMMARY");
     };
@@ -281,7 +281,7 @@ std::vector<LifeCycleCase> LifeCycleCases()
 TEST_F(EntryPointTest, OpensOnlyWhatIsClosedAndClosesOnlyWhatItOpened)
 {
     for (const LifeCycleCase& life : LifeCycleCases()) {
-        standin::Document document = CompleteDatabase();
+        standin::DocumentBuilder document = CompleteDatabase();
         life.change(document);
         // A second call starts from the document again: nothing carries over.
         for (const int round : {1, 2}) {
@@ -299,10 +299,10 @@ TEST_F(EntryPointTest, OpensOnlyWhatIsClosedAndClosesOnlyWhatItOpened)
 
 TEST_F(EntryPointTest, HandsDatabaseIdAndNameToTheDatabaseUnchanged)
 {
-    standin::Document withoutConductivity = CompleteDatabase();
+    standin::DocumentBuilder withoutConductivity = CompleteDatabase();
     withoutConductivity.objects[kVarnoObject].erase("VAPOR KMX");
-    standin::RegisterDatabase(0xFFFFFFFFu, CompleteDatabase());
-    standin::RegisterDatabase(12, withoutConductivity);
+    standin::RegisterDatabase(0xFFFFFFFFu, CompleteDatabase().Build());
+    standin::RegisterDatabase(12, withoutConductivity.Build());
 
     const CallOutcome complete = Call(0xFFFFFFFFu, nullptr, 1);
     EXPECT_EQ(complete.result, 1);
@@ -318,7 +318,7 @@ TEST_F(EntryPointTest, HandsDatabaseIdAndNameToTheDatabaseUnchanged)
               std::vector<std::string>{"CkxODB::CkxODB(4294967295, null, 0)"});
 
     // A name wins over an id, and a file that is no database is not valid.
-    const std::string path = WriteDatabaseFile("without-conductivity", JsonOf(withoutConductivity));
+    const std::string path = WriteDatabaseFile("without-conductivity", withoutConductivity.Json());
     const CallOutcome named = Call(0xFFFFFFFFu, &path, 1);
     EXPECT_EQ(named.warnings, 1);
     EXPECT_EQ(CallsMatching(named.calls, {"CkxODB::CkxODB"}),
@@ -380,14 +380,14 @@ TEST_F(EntryPointTest, ChecksEachReportTypeEndToEndFromItsFile)
     int fileNumber = 0;
     for (const EndToEndCase& report : EndToEndCases()) {
         SCOPED_TRACE(report.name);
-        standin::Document document;
+        standin::DocumentBuilder document;
         if (report.streams >= 0) {
             document.objects[report.object] = Without(CompleteDatabase().objects.at(report.object), report.absent);
         }
         if (report.streams > 0) {
             document.objects[report.object]["STREAMS"] = Streams(report.streams);
         }
-        const std::string path = WriteDatabaseFile("report-" + std::to_string(++fileNumber), JsonOf(document));
+        const std::string path = WriteDatabaseFile("report-" + std::to_string(++fileNumber), document.Json());
         const CallOutcome outcome = Call(0, &path, report.type);
         EXPECT_EQ(outcome.result, report.result);
         EXPECT_EQ(outcome.warnings, report.warnings);

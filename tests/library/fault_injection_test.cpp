@@ -1,9 +1,9 @@
-// Every host operation of a check made to fail in turn: the host's exception
-// must reach the caller as it was thrown, with every host object the call
-// made released, no Close after the failure and the database's own object
-// left to the database.
+// The fault sweep (tests/support/fault_sweep.h) over the entry point, the
+// checkers called directly and CheckStreamWidth, on a database with every
+// key and one with most keys absent, in each of the database's states.
 #include "tests/library/report_objects.h"
 #include "tests/library/standin_fixture.h"
+#include "tests/support/fault_sweep.h"
 
 #include "checkers/report_checkers.h"
 #include "checkers/stream_width.h"
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ using Call = std::function<int(CkxODB* database, CkxGenericObject* info, CkxStri
 
 struct FaultScenario {
     std::string name;
-    standin::Document document;
+    standin::DocumentBuilder document;
     Call call;
     // For direct calls: the test's own open database, and the object to
     // hand to CheckStreamWidth.
@@ -34,7 +35,7 @@ struct FaultScenario {
     std::string infoObject;
 };
 
-FaultScenario ThroughEntry(const std::string& name, const standin::Document& document, int type)
+FaultScenario ThroughEntry(const std::string& name, const standin::DocumentBuilder& document, int type)
 {
     const Call call = [type](CkxODB*, CkxGenericObject*, CkxString& messages) {
         int warnings = 0;
@@ -45,7 +46,7 @@ FaultScenario ThroughEntry(const std::string& name, const standin::Document& doc
     return {name, document, call};
 }
 
-FaultScenario Direct(const std::string& name, const standin::Document& document,
+FaultScenario Direct(const std::string& name, const standin::DocumentBuilder& document,
                      int (*checker)(CkxODB*, CkxString*, int*, int*))
 {
     const Call call = [checker](CkxODB* database, CkxGenericObject*, CkxString& messages) {
@@ -61,7 +62,7 @@ int DorvikItems(CkxODB* database, CkxString* messages, int* warnings, int*)
     return CheckDorvikReportItems(database, messages, warnings);
 }
 
-FaultScenario StreamWidth(const std::string& name, const standin::Document& document, int limit)
+FaultScenario StreamWidth(const std::string& name, const standin::DocumentBuilder& document, int limit)
 {
     const Call call = [limit](CkxODB*, CkxGenericObject* info, CkxString& messages) {
         return CheckStreamWidth(limit, info, &messages);
@@ -71,18 +72,18 @@ FaultScenario StreamWidth(const std::string& name, const standin::Document& docu
 
 // Every key present; units and profiles that make the dorvik table search a
 // text and read both profiles.
-standin::Document FullDatabase()
+standin::DocumentBuilder FullDatabase()
 {
-    standin::Document document = CompleteDatabase();
+    standin::DocumentBuilder document = CompleteDatabase();
     document.objects[kDorvikObject]["FLOW UNITS"] = standin::Value::OfText("kmol/h");
     document.objects[kDorvikObject]["MOLE PROFILE"] = standin::Value::OfNumber(1);
     return document;
 }
 
 // Most keys absent, and stream lists too wide, so that most rows write.
-standin::Document SparseDatabase()
+standin::DocumentBuilder SparseDatabase()
 {
-    standin::Document document;
+    standin::DocumentBuilder document;
     document.objects[kVarnoObject] = Present({"PHYSICAL PROPERTIES SECTION", "MIXED SUBSTREAM PROPERTIES"});
     document.objects[kVarnoObject]["STREAMS"] = Streams(9);
     document.objects[kRundoObject] = Present({"FEED CHECK"});
@@ -97,13 +98,13 @@ std::vector<FaultScenario> Scenarios()
 {
     std::vector<FaultScenario> scenarios;
     for (const bool full : {true, false}) {
-        const standin::Document document = full ? FullDatabase() : SparseDatabase();
+        const standin::DocumentBuilder document = full ? FullDatabase() : SparseDatabase();
         const std::string keys = full ? ", every key" : ", most keys absent";
-        standin::Document invalid = document;
+        standin::DocumentBuilder invalid = document;
         invalid.valid = false;
-        standin::Document alreadyOpen = document;
+        standin::DocumentBuilder alreadyOpen = document;
         alreadyOpen.open = true;
-        standin::Document opensNot = document;
+        standin::DocumentBuilder opensNot = document;
         opensNot.opens = false;
 
         for (const int type : {1, 3, 4, 5}) {
@@ -121,79 +122,54 @@ std::vector<FaultScenario> Scenarios()
     return scenarios;
 }
 
-struct Attempt {
-    bool threw = false;
-    unsigned long long thrownAt = 0;
-    int result = -1;
-    unsigned long long operations = 0;
-    std::vector<standin::HostCall> calls;
-    long long leftAlive = 0;
-    unsigned long long foreignReleases = 0;
-};
+// The scenario as the sweep runs it: the test's own database and object
+// made before each attempt, so that their operations are not swept.
+class SweptScenario {
+public:
+    explicit SweptScenario(const FaultScenario& scenario) : scenario_(scenario) {}
 
-// One call with the `throwAt`-th host operation failing (0: none). The
-// test's own objects live in the inner scope, so that what is alive after
-// it was made by the call.
-Attempt Attempted(const FaultScenario& scenario, unsigned long long throwAt)
-{
-    standin::RegisterDatabase(kDatabaseId, scenario.document);
-    const long long liveBefore = standin::LiveObjects();
-    const unsigned long long foreignBefore = standin::ForeignReleases();
-    Attempt attempt;
+    void Prepare()
     {
-        std::optional<CkxODB> database;
-        CkxGenericObject* info = nullptr;
-        if (scenario.needsDatabase) {
-            database.emplace(kDatabaseId, nullptr, 0);
-            database->Open(0);
-            if (!scenario.infoObject.empty()) {
-                info = database->InstantiateObject(scenario.infoObject.c_str(), 0, nullptr);
+        standin::RegisterDatabase(kDatabaseId, scenario_.document.Build());
+        if (scenario_.needsDatabase) {
+            database_.emplace(kDatabaseId, nullptr, 0);
+            database_->Open(0);
+            if (!scenario_.infoObject.empty()) {
+                info_ = database_->InstantiateObject(scenario_.infoObject.c_str(), 0, nullptr);
             }
         }
-        CkxString messages("Line from before the call.\n");
-
-        standin::ThrowAtOperation(throwAt);
-        standin::StartRecording();
-        try {
-            attempt.result = scenario.call(database ? &*database : nullptr, info, messages);
-        } catch (const standin::HostError& error) {
-            attempt.threw = true;
-            attempt.thrownAt = error.OperationNumber();
-        }
-        standin::StopRecording();
-        attempt.operations = standin::OperationsSoFar();
-        standin::ThrowAtOperation(0);
-        attempt.calls = standin::RecordedCalls();
+        messages_.emplace("Line from before the call.\n");
     }
-    attempt.leftAlive = standin::LiveObjects() - liveBefore;
-    attempt.foreignReleases = standin::ForeignReleases() - foreignBefore;
-    return attempt;
-}
+    int Call() { return scenario_.call(database_ ? &*database_ : nullptr, info_, *messages_); }
+    void Finish()
+    {
+        messages_.reset();
+        info_ = nullptr;
+        database_.reset();
+    }
+    unsigned long long ForeignReleases() { return standin::ForeignReleases(); }
+    // A finding fails the test, unless the test collects them.
+    void CollectFindings(std::vector<std::string>& findings) { findings_ = &findings; }
+    void Found(const faultsweep::Finding& finding)
+    {
+        if (findings_ != nullptr) {
+            findings_->emplace_back(finding.what);
+            return;
+        }
+        ADD_FAILURE() << "operation " << finding.fault << " failing: " << finding.what << " (" << finding.count << ")";
+    }
+
+private:
+    const FaultScenario& scenario_;
+    std::vector<std::string>* findings_ = nullptr;
+    std::optional<CkxODB> database_;
+    CkxGenericObject* info_ = nullptr;
+    std::optional<CkxString> messages_;
+};
 
 bool IsDestructor(const standin::HostCall& call)
 {
     return call.operation.find("::~") != std::string::npos;
-}
-
-unsigned long long OperationsIn(const std::vector<standin::HostCall>& calls)
-{
-    return static_cast<unsigned long long>(
-        std::count_if(calls.begin(), calls.end(), [](const standin::HostCall& call) { return !IsDestructor(call); }));
-}
-
-// The record after the `number`-th operation; destructors are recorded but
-// are not operations.
-std::vector<standin::HostCall> CallsAfterOperation(const std::vector<standin::HostCall>& calls,
-                                                   unsigned long long number)
-{
-    unsigned long long seen = 0;
-    for (auto call = calls.begin(); call != calls.end(); ++call) {
-        if (!IsDestructor(*call) && ++seen == number) {
-            return {call + 1, calls.end()};
-        }
-    }
-    ADD_FAILURE() << "the record holds fewer than " << number << " operations";
-    return {};
 }
 
 class FaultInjectionTest : public StandinTest {};
@@ -202,29 +178,66 @@ TEST_F(FaultInjectionTest, AFailingHostOperationLeavesNothingBehind)
 {
     for (const FaultScenario& scenario : Scenarios()) {
         SCOPED_TRACE(scenario.name);
-        const Attempt clean = Attempted(scenario, 0);
-        ASSERT_FALSE(clean.threw);
-        ASSERT_GT(clean.operations, 0u);
-        EXPECT_EQ(clean.leftAlive, 0);
-        EXPECT_EQ(OperationsIn(clean.calls), clean.operations) << "the record and the operation count disagree";
+        SweptScenario swept(scenario);
+        // The record of a clean call counts what the sweep counts.
+        swept.Prepare();
+        standin::StartRecording();
+        swept.Call();
+        standin::StopRecording();
+        const std::vector<standin::HostCall>& calls = standin::RecordedCalls();
+        const auto recorded = static_cast<unsigned long long>(std::count_if(
+            calls.begin(), calls.end(), [](const standin::HostCall& call) { return !IsDestructor(call); }));
+        swept.Finish();
 
-        for (unsigned long long failing = 1; failing <= clean.operations; ++failing) {
-            SCOPED_TRACE("operation " + std::to_string(failing) + " of " + std::to_string(clean.operations) + " fails");
-            const Attempt attempt = Attempted(scenario, failing);
-            EXPECT_TRUE(attempt.threw);
-            EXPECT_EQ(attempt.thrownAt, failing);
-            EXPECT_EQ(attempt.leftAlive, 0);
-            EXPECT_EQ(attempt.foreignReleases, 0u);
-            EXPECT_FALSE(Contains(CallsAfterOperation(attempt.calls, failing), "CkxODB::Close"));
-            // One fault reads better as one report than as a cascade.
-            if (HasFailure()) {
-                return;
-            }
+        const unsigned long long operations = faultsweep::Sweep<standin::HostError, SweptScenario>(swept).Run();
+        EXPECT_GT(operations, 0u);
+        EXPECT_EQ(operations, recorded) << "the record and the operation count disagree";
+        // One fault reads better as one report than as a cascade.
+        if (HasFailure()) {
+            return;
         }
+    }
+}
 
-        const Attempt beyond = Attempted(scenario, clean.operations + 1);
-        EXPECT_FALSE(beyond.threw) << "the clean run did not count every operation";
-        EXPECT_EQ(beyond.result, clean.result);
+// The sweep's negative controls: the varno checker called by a caller that
+// goes on with the database after a host error, and by one that leaks what
+// it made when one comes. The sweep must find each.
+TEST_F(FaultInjectionTest, TheSweepFindsWhatAFaultyCallerDoes)
+{
+    const Call closesAfterFault = [](CkxODB* database, CkxGenericObject*, CkxString& messages) {
+        int warnings = 0;
+        try {
+            return CheckVarnoReport(database, &messages, &warnings);
+        } catch (const standin::HostError&) {
+            database->Close(0);
+            throw;
+        }
+    };
+    // Its slot outlives a host error, until the test ends.
+    std::vector<std::unique_ptr<CkxSlot>> kept;
+    const Call leaksOnFault = [&kept](CkxODB* database, CkxGenericObject*, CkxString& messages) {
+        int warnings = 0;
+        kept.push_back(std::make_unique<CkxSlot>(nullptr, KX_SLOT_ANY));
+        const int result = CheckVarnoReport(database, &messages, &warnings);
+        kept.pop_back();
+        return result;
+    };
+    struct Control {
+        FaultScenario scenario;
+        const char* finding;
+    };
+    const Control controls[] = {
+        {{"closes after a fault", FullDatabase(), closesAfterFault, true}, "host operations after the fault"},
+        {{"leaks on a fault", FullDatabase(), leaksOnFault, true},
+         faultsweep::kLeftAlive[static_cast<int>(standin::HostClass::Slot)]},
+    };
+    for (const Control& control : controls) {
+        SCOPED_TRACE(control.scenario.name);
+        std::vector<std::string> findings;
+        SweptScenario swept(control.scenario);
+        swept.CollectFindings(findings);
+        faultsweep::Sweep<standin::HostError, SweptScenario>(swept).Run();
+        EXPECT_NE(std::find(findings.begin(), findings.end(), control.finding), findings.end());
     }
 }
 

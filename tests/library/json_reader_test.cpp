@@ -3,6 +3,7 @@
 // and what could stand there. Which bytes are JSON at all is held against
 // another reader by the document fuzz target.
 #include "standin/document.h"
+#include "standin/stored_document.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ struct SyntaxCase {
 std::string ProblemOf(const std::string& json)
 {
     try {
-        standin::ParseDocument(json);
+        standin::ReadDocument(json);
     } catch (const standin::DocumentError& error) {
         return error.what();
     }
@@ -72,14 +73,15 @@ TEST(JsonReaderTest, NamesTheFirstFault)
 // the loader), those below it zero, as they round.
 TEST(JsonReaderTest, ReadsTextsAndNumbersAtTheirLimits)
 {
-    const standin::Document document = standin::ParseDocument(
+    const standin::StoredDocumentPtr document = standin::ReadDocument(
         "\xEF\xBB\xBF{\"objects\": {\"a\": {\"T\": \"\\ud83d\\ude00\\u00e9\\/\\b\", \"small\": -1e-400, \"long\": "
         "123456789012345678901234567890e-30}}}");
-    const standin::CheckInfo& info = document.objects.at("a");
-    EXPECT_EQ(info.at("T").text, "\xF0\x9F\x98\x80\xC3\xA9/\b");
-    EXPECT_EQ(info.at("small").number, 0.0);
-    EXPECT_TRUE(std::signbit(info.at("small").number));
-    EXPECT_DOUBLE_EQ(info.at("long").number, 0.12345678901234568);
+    const standin::StoredDocument::Object& info = *document->FindObject("a");
+    EXPECT_EQ(document->View(document->FindValue(info, "T")->text), "\xF0\x9F\x98\x80\xC3\xA9/\b");
+    const double small = document->FindValue(info, "small")->number;
+    EXPECT_EQ(small, 0.0);
+    EXPECT_TRUE(std::signbit(small));
+    EXPECT_DOUBLE_EQ(document->FindValue(info, "long")->number, 0.12345678901234568);
     EXPECT_EQ(ProblemOf("{\"objects\": {\"a\": {\"K\": -1e400}}}"),
               "field objects.\"a\".\"K\": number does not fit a double");
     EXPECT_EQ(ProblemOf("{\"objects\": {\"a\": {\"K\": 0.000e99999999999999999999}}}"), "accepted");

@@ -44,9 +44,9 @@ standin::CheckInfo CompleteDorvikInfo()
     return CompleteInfo(reportfacts::kDorvikItems);
 }
 
-standin::Document CompleteDatabase()
+standin::DocumentBuilder CompleteDatabase()
 {
-    standin::Document document;
+    standin::DocumentBuilder document;
     document.objects[kVarnoObject] = CompleteVarnoInfo();
     document.objects[kRundoObject] = CompleteRundoInfo();
     document.objects[kPelgoObject] = CompletePelgoInfo();

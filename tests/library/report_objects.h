@@ -6,7 +6,7 @@
 
 #include "tests/support/report_facts.h"
 
-#include "standin/document.h"
+#include "standin/document_builder.h"
 
 #include <string>
 
@@ -32,7 +32,7 @@ standin::CheckInfo CompleteTesvanInfo();
 standin::CheckInfo CompleteDorvikInfo();
 
 // One database holding a complete object for every checker.
-standin::Document CompleteDatabase();
+standin::DocumentBuilder CompleteDatabase();
 
 }  // namespace librarytest
 

@@ -13,40 +13,6 @@ void ResetStandin()
     standin::ThrowAtOperation(0);
 }
 
-std::string JsonOf(const standin::Value& value)
-{
-    switch (value.kind) {
-    case standin::Value::Kind::Text:
-        return Quoted(value.text);
-    case standin::Value::Kind::Number:
-        return std::to_string(value.number);
-    case standin::Value::Kind::List: {
-        std::string list = "[";
-        for (const std::string& entry : value.list) {
-            list += (list.size() > 1 ? ", " : "") + Quoted(entry);
-        }
-        return list + "]";
-    }
-    case standin::Value::Kind::Other:
-        break;
-    }
-    return "null";
-}
-
-std::string JsonOf(const std::set<std::string>& names)
-{
-    std::string list = "[";
-    for (const std::string& name : names) {
-        list += (list.size() > 1 ? ", " : "") + Quoted(name);
-    }
-    return list + "]";
-}
-
-const char* JsonOf(bool flag)
-{
-    return flag ? "true" : "false";
-}
-
 }  // namespace
 
 std::string Quoted(const std::string& text)
@@ -97,35 +63,11 @@ standin::Value Streams(int count)
     return standin::Value::OfList(names);
 }
 
-standin::Document DocumentWith(const std::string& objectName, const standin::CheckInfo& info)
+standin::DocumentBuilder DocumentWith(const std::string& objectName, const standin::CheckInfo& info)
 {
-    standin::Document document;
+    standin::DocumentBuilder document;
     document.objects[objectName] = info;
     return document;
-}
-
-std::string JsonOf(const standin::Document& document)
-{
-    std::string json = "{\n";
-    json += std::string("  \"valid\": ") + JsonOf(document.valid) + ",\n";
-    json += std::string("  \"open\": ") + JsonOf(document.open) + ",\n";
-    json += std::string("  \"opens\": ") + JsonOf(document.opens) + ",\n";
-    json += std::string("  \"ready\": ") + JsonOf(document.ready) + ",\n";
-    json += "  \"invalid_objects\": " + JsonOf(document.invalidObjects) + ",\n";
-    json += "  \"unavailable_objects\": " + JsonOf(document.unavailableObjects) + ",\n";
-    json += "  \"objects\": {";
-    const char* objectSeparator = "\n";
-    for (const auto& [name, info] : document.objects) {
-        json += objectSeparator + std::string("    ") + Quoted(name) + ": {";
-        const char* keySeparator = "\n";
-        for (const auto& [key, value] : info) {
-            json += keySeparator + std::string("      ") + Quoted(key) + ": " + JsonOf(value);
-            keySeparator = ",\n";
-        }
-        json += "\n    }";
-        objectSeparator = ",\n";
-    }
-    return json + "\n  }\n}\n";
 }
 
 std::string TextOf(const CkxString& text)

@@ -7,7 +7,7 @@
 #include "host/odb.h"
 #include "host/text.h"
 #include "standin/database.h"
-#include "standin/document.h"
+#include "standin/document_builder.h"
 #include "standin/instrument.h"
 
 #include <gtest/gtest.h>
@@ -34,10 +34,7 @@ standin::CheckInfo Without(standin::CheckInfo info, const std::vector<std::strin
 standin::Value Streams(int count);
 
 // A valid database, closed until opened, holding the one object.
-standin::Document DocumentWith(const std::string& objectName, const standin::CheckInfo& info);
-
-// The database document as JSON, for databases that the tests read from files.
-std::string JsonOf(const standin::Document& document);
+standin::DocumentBuilder DocumentWith(const std::string& objectName, const standin::CheckInfo& info);
 
 std::string TextOf(const CkxString& text);
 

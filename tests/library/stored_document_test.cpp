@@ -34,7 +34,7 @@ TEST_F(StoredDocumentTest, FindsEveryObjectAndKeyOfALargeDocument)
 {
     constexpr int kObjects = 3000;
     constexpr int kWideKeys = 20000;
-    standin::Document document;
+    standin::DocumentBuilder document;
     for (int i = 0; i < kObjects; ++i) {
         standin::CheckInfo& info = document.objects[Numbered("O", i)];
         for (int k = 0; k < i % 7; ++k) {
@@ -46,7 +46,7 @@ TEST_F(StoredDocumentTest, FindsEveryObjectAndKeyOfALargeDocument)
         wide[Numbered("K", k)] = standin::Value::OfText(Numbered("T", k));
     }
     document.open = true;
-    standin::RegisterDatabase(1, document);
+    standin::RegisterDatabase(1, document.Build());
 
     CkxODB database(1, nullptr, 0);
     for (int i = 0; i < kObjects; ++i) {
@@ -128,7 +128,7 @@ TEST_F(StoredDocumentTest, CraftedNamesCostAtMostNLogNComparisons)
                       2.0 * sortedNames * std::log2(static_cast<double>(kNames)) + sortedNames);
 
             const std::string held = "crafted names.json";
-            standin::HoldDatabase(held, document);
+            const standin::HeldDocument holding(held, document);
             CkxODB database(0, held.c_str(), 0);
             if (placement == Placement::Keys) {
                 CkxGenericObject& object = *database.InstantiateObject("wide", 0, nullptr);
@@ -144,7 +144,6 @@ TEST_F(StoredDocumentTest, CraftedNamesCostAtMostNLogNComparisons)
                 CkxGenericObject& object = *database.InstantiateObject(names.names.back().c_str(), 0, nullptr);
                 EXPECT_EQ(object.IsValid(), placement == Placement::ListedObjects ? 0 : 1);
             }
-            standin::ReleaseDatabase(held);
         }
     }
 }
@@ -179,24 +178,31 @@ TEST_F(StoredDocumentTest, TextsAndNumbersReadAsTheJsonLibraryReadsThem)
         json += (i == 0 ? "\"k\\u00e9" : ", \"k\\u00e9") + std::to_string(i) + "\": " + values[i];
     }
     json += "}}}";
-    const standin::Document document = standin::ParseDocument(json);
-    const standin::CheckInfo& info = document.objects.at("o");
-    ASSERT_EQ(info.size(), values.size());
+    const standin::StoredDocumentPtr document = standin::ReadDocument(json);
+    using Kind = standin::StoredDocument::Kind;
+    const standin::StoredDocument::Object& info = *document->FindObject("o");
+    ASSERT_EQ(info.entryCount, values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
         SCOPED_TRACE(values[i].substr(0, 80));
-        const standin::Value& value = info.at("k\xC3\xA9" + std::to_string(i));
+        const standin::StoredDocument::StoredValue& value = *document->FindValue(info, "k\xC3\xA9" + std::to_string(i));
         const nlohmann::json expected = nlohmann::json::parse(values[i]);
         if (expected.is_string()) {
-            ASSERT_EQ(value.kind, standin::Value::Kind::Text);
-            EXPECT_EQ(value.text, expected.get<std::string>());
+            ASSERT_EQ(value.kind, Kind::Text);
+            EXPECT_EQ(document->View(value.text), expected.get<std::string>());
         } else if (expected.is_number() || expected.is_boolean()) {
-            ASSERT_EQ(value.kind, standin::Value::Kind::Number);
+            ASSERT_EQ(value.kind, Kind::Number);
             EXPECT_EQ(value.number, expected.is_boolean() ? 1.0 : expected.get<double>());
         } else if (expected.is_array()) {
-            ASSERT_EQ(value.kind, standin::Value::Kind::List);
-            EXPECT_EQ(value.list, expected.get<std::vector<std::string>>());
+            ASSERT_EQ(value.kind, Kind::List);
+            std::vector<std::string> entries;
+            const char* next = document->TextAt(value.text.offset);
+            for (std::uint32_t k = 0; k < value.count; ++k) {
+                entries.emplace_back(next);
+                next += entries.back().size() + 1;
+            }
+            EXPECT_EQ(entries, expected.get<std::vector<std::string>>());
         } else {
-            EXPECT_EQ(value.kind, standin::Value::Kind::Other);
+            EXPECT_EQ(value.kind, Kind::Other);
         }
     }
 }
@@ -212,22 +218,21 @@ TEST_F(StoredDocumentTest, HeldDocumentIsTheDatabaseOfItsName)
     json += "}}";
     // No file of this name exists: a read of one would find no database.
     const std::string name = "held document, never written.json";
-    standin::HoldDatabase(name, standin::ReadDocument(json));
-
-    CkxODB database(0, name.c_str(), 0);
-    ASSERT_EQ(database.IsReady(), 1);
-    for (int i = 0; i < kObjects; i += 997) {
-        CkxGenericObject& object = *database.InstantiateObject(Numbered("O", i).c_str(), 0, nullptr);
-        CkxSlot slot(nullptr, KX_SLOT_ANY);
-        ASSERT_EQ(object.GetValue("STREAMS", slot), 1);
-        const CStrList list = slot.List();
-        ASSERT_EQ(list.GetEntryCount(), 3u);
-        EXPECT_EQ(std::string(list.GetEntry(0)), "A");
-        EXPECT_EQ(std::string(list.GetEntry(1)), "");
-        EXPECT_EQ(std::string(list.GetEntry(2)), Numbered("S", i));
+    {
+        const standin::HeldDocument held(name, standin::ReadDocument(json));
+        CkxODB database(0, name.c_str(), 0);
+        ASSERT_EQ(database.IsReady(), 1);
+        for (int i = 0; i < kObjects; i += 997) {
+            CkxGenericObject& object = *database.InstantiateObject(Numbered("O", i).c_str(), 0, nullptr);
+            CkxSlot slot(nullptr, KX_SLOT_ANY);
+            ASSERT_EQ(object.GetValue("STREAMS", slot), 1);
+            const CStrList list = slot.List();
+            ASSERT_EQ(list.GetEntryCount(), 3u);
+            EXPECT_EQ(std::string(list.GetEntry(0)), "A");
+            EXPECT_EQ(std::string(list.GetEntry(1)), "");
+            EXPECT_EQ(std::string(list.GetEntry(2)), Numbered("S", i));
+        }
     }
-
-    standin::ReleaseDatabase(name);
     CkxODB unheld(0, name.c_str(), 0);
     EXPECT_EQ(unheld.IsValid(), 0);
 }

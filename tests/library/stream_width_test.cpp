@@ -36,9 +36,9 @@ protected:
         if (streams) {
             info["STREAMS"] = *streams;
         }
-        standin::Document document = DocumentWith(kInfoObject, info);
+        standin::DocumentBuilder document = DocumentWith(kInfoObject, info);
         document.open = true;
-        standin::RegisterDatabase(7, document);
+        standin::RegisterDatabase(7, document.Build());
 
         const standin::ObjectCounts listsBefore = standin::CountsOf(standin::HostClass::StringList);
         const standin::ObjectCounts slotsBefore = standin::CountsOf(standin::HostClass::Slot);

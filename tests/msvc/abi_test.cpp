@@ -1,9 +1,12 @@
 // The MSVC-ABI DLL under test through its one export, as an MSVC-built host
-// calls it: every example case against what the native library answered,
-// every host operation of every case made to fail in turn, and the call
-// without a database name or text.
-#include "tests/msvc/example_cases.h"
+// calls it: every case of the native build's answers file (result, warning
+// flag, checked type, messages and the number of host operations), the
+// fault sweep over each, and the call without a database name or text.
+// Usage: abi_test ANSWERS
+#include "tests/msvc/example_databases.h"
 #include "tests/msvc/print.h"
+#include "tests/support/answers.h"
+#include "tests/support/fault_sweep.h"
 
 #include "host/text.h"
 #include "simreportcheck/check_sim_report.h"
@@ -17,146 +20,123 @@ namespace {
 
 constexpr unsigned int kDatabaseId = 1;
 constexpr int kUntouchedWarnings = -5;
-constexpr int kTypes[] = {1, 3, 4, 5, 0, 8};
+// What checkedType holds before a call: a value that no call writes.
+constexpr int kUnwritten = -77;
 
 unsigned int failures = 0;
 
-void Fail(const ExampleCase& test, const char* what)
+// The example's name as a C string, for printing.
+struct Name {
+    char text[256];
+};
+
+Name NameOf(const answers::Answer& answer)
 {
-    ++failures;
-    Print("FAIL %s, type %d: %s\n", test.example, test.type, what);
+    Name name{};
+    const unsigned long long size = answer.example.Size() < sizeof name.text ? answer.example.Size() : 0;
+    memcpy(name.text, answer.example.begin, size);
+    name.text[size] = '\0';
+    return name;
 }
 
-struct Answer {
+void Fail(const answers::Answer& answer, const char* what)
+{
+    ++failures;
+    Print("FAIL %s, type %d: %s\n", NameOf(answer).text, answer.type, what);
+}
+
+const msvcstandin::DatabaseData* DatabaseOf(const answers::Answer& answer)
+{
+    for (unsigned int i = 0; i < kExampleDatabaseCount; ++i) {
+        if (answer.example.Equals(kExampleDatabases[i].example, strlen(kExampleDatabases[i].example))) {
+            return kExampleDatabases[i].database;
+        }
+    }
+    return nullptr;
+}
+
+struct Called {
     int result;
     int warnings;
     int checkedType;
 };
 
-Answer Call(const ExampleCase& test, CkxString* messages)
+Called Call(int type, CkxString* messages)
 {
     int warnings = 0;
-    auto checkedType = static_cast<KX_SIMULATOR_TYPE>(kUnwrittenType);
-    const int result = CheckSimReport(kDatabaseId, nullptr, static_cast<KX_SIMULATOR_TYPE>(test.type), messages,
-                                      warnings, checkedType);
+    auto checkedType = static_cast<KX_SIMULATOR_TYPE>(kUnwritten);
+    const int result =
+        CheckSimReport(kDatabaseId, nullptr, static_cast<KX_SIMULATOR_TYPE>(type), messages, warnings, checkedType);
     return {result, warnings, static_cast<int>(checkedType)};
 }
 
-// Every host object the call made has been released.
-void ExpectNothingAlive(const ExampleCase& test, const char* when)
+// The case once, against its answer.
+void CompareWithAnswer(const answers::Answer& answer)
 {
-    for (int i = 0; i < standin::kHostClassCount; ++i) {
-        const auto hostClass = static_cast<HostClass>(i);
-        const standin::ObjectCounts counts = standin::CountsOf(hostClass);
-        const auto live = static_cast<long long>(counts.constructed - counts.destroyed);
-        if (live != 0) {
-            ++failures;
-            Print("FAIL %s, type %d, %s: %lld %s left alive\n", test.example, test.type, when, live,
-                  msvcstandin::HostClassName(hostClass));
-        }
-    }
-}
-
-// Answers the number of host operations that the call made.
-unsigned long long CheckExample(const ExampleCase& test)
-{
-    msvcstandin::RegisterDatabase(kDatabaseId, test.database);
-    const unsigned long long released = msvcstandin::ForeignReleases();
     CkxString messages;
     standin::ResetCounts();
     standin::ThrowAtOperation(0);
-    Answer answer{};
+    Called called{};
     try {
-        answer = Call(test, &messages);
+        called = Call(answer.type, &messages);
     } catch (...) {
-        Fail(test, "threw with no fault set");
-        return 0;
-    }
-    if (answer.result != test.result) {
-        Print("  result %d, native %d\n", answer.result, test.result);
-        Fail(test, "result differs");
-    }
-    if (answer.warnings != test.warnings) {
-        Print("  warnings %d, native %d\n", answer.warnings, test.warnings);
-        Fail(test, "warnings differ");
-    }
-    if (answer.checkedType != test.checkedType) {
-        Print("  checked type %d, native %d\n", answer.checkedType, test.checkedType);
-        Fail(test, "checked type differs");
-    }
-    if (strcmp(messages.GetText(), test.messages) != 0) {
-        Print("  messages:\n%s\n  native:\n%s\n", messages.GetText(), test.messages);
-        Fail(test, "messages differ");
+        Fail(answer, "threw with no fault set");
+        return;
     }
     const unsigned long long operations = standin::OperationsSoFar();
-    ExpectNothingAlive(test, "after the call");
-    if (msvcstandin::ForeignReleases() != released) {
-        Fail(test, "the library released the database's own object");
+    if (called.result != answer.result) {
+        Print("  result %d, native %d\n", called.result, answer.result);
+        Fail(answer, "result differs");
     }
-    return operations;
+    if (called.warnings != answer.warnings) {
+        Print("  warnings %d, native %d\n", called.warnings, answer.warnings);
+        Fail(answer, "warnings differ");
+    }
+    if (called.checkedType != (answer.typeWritten ? answer.checkedType : kUnwritten)) {
+        Print("  checked type %d, native %s %d\n", called.checkedType, answer.typeWritten ? "" : "none",
+              answer.checkedType);
+        Fail(answer, "checked type differs");
+    }
+    if (!answer.messages.Equals(messages.GetText(), strlen(messages.GetText()))) {
+        Print("  messages:\n%s\n", messages.GetText());
+        Fail(answer, "messages differ");
+    }
+    if (operations != answer.operations) {
+        Print("  %llu host operations, native %llu\n", operations, answer.operations);
+        Fail(answer, "host operations differ");
+    }
 }
 
-// The `fault`-th host operation throws: the exception must reach us as
-// thrown, with everything the call made released and no host call after it.
-void CheckFault(const ExampleCase& test, unsigned long long fault)
-{
-    const unsigned long long released = msvcstandin::ForeignReleases();
-    CkxString messages;
-    standin::ResetCounts();
-    standin::ThrowAtOperation(fault);
-    bool caught = false;
-    try {
-        Call(test, &messages);
-    } catch (const msvcstandin::HostError& error) {
-        caught = true;
-        if (error.OperationNumber() != fault) {
-            Print("  operation %llu threw, not %llu\n", error.OperationNumber(), fault);
-            Fail(test, "the host error changed on its way");
-        }
-    } catch (...) {
-        caught = true;
-        Print("  fault at operation %llu\n", fault);
-        Fail(test, "an exception of another type arrived");
-    }
-    if (!caught) {
-        Print("  fault at operation %llu\n", fault);
-        Fail(test, "the host error did not reach the caller");
-    }
-    ExpectNothingAlive(test, "after a fault");
-    if (msvcstandin::OperationsAfterFault() != 0) {
-        Print("  fault at operation %llu, then %s\n", fault, msvcstandin::FirstOperationAfterFault());
-        Fail(test, "host operations after the fault");
-    }
-    if (msvcstandin::ForeignReleases() != released) {
-        Print("  fault at operation %llu\n", fault);
-        Fail(test, "the library released the database's own object");
-    }
-    // Disarmed only now: this also clears the record of what followed the fault.
-    standin::ThrowAtOperation(0);
-}
+struct SweptCase {
+    const answers::Answer* answer;
 
-// The case as the native library answered it, then every host operation of
-// the call in turn, up to its last, made to fail. Answers how many failed.
-unsigned long long CheckCase(const ExampleCase& test)
-{
-    const unsigned long long operations = CheckExample(test);
-    for (unsigned long long fault = 1; fault <= operations; ++fault) {
-        CheckFault(test, fault);
+    void Prepare() {}
+    int Call()
+    {
+        CkxString messages;
+        return ::Call(answer->type, &messages).result;
     }
-    return operations;
-}
+    void Finish() {}
+    unsigned long long ForeignReleases() { return msvcstandin::ForeignReleases(); }
+    void Found(const faultsweep::Finding& finding)
+    {
+        ++failures;
+        Print("FAIL %s, type %d, after a fault at operation %llu: %s (%lld)\n", NameOf(*answer).text, answer->type,
+              finding.fault, finding.what, finding.count);
+    }
+};
 
 // Without a database name and a text the call answers 0 and does nothing.
 void CheckAbsentArguments()
 {
     standin::ResetCounts();
     standin::ThrowAtOperation(0);
-    for (const int type : kTypes) {
+    for (int type = 0; type <= 8; ++type) {
         int warnings = kUntouchedWarnings;
-        auto checkedType = static_cast<KX_SIMULATOR_TYPE>(kUnwrittenType);
+        auto checkedType = static_cast<KX_SIMULATOR_TYPE>(kUnwritten);
         const int result =
             CheckSimReport(kDatabaseId, nullptr, static_cast<KX_SIMULATOR_TYPE>(type), nullptr, warnings, checkedType);
-        if (result != 0 || warnings != kUntouchedWarnings || checkedType != kUnwrittenType) {
+        if (result != 0 || warnings != kUntouchedWarnings || checkedType != kUnwritten) {
             ++failures;
             Print("FAIL no name and no text, type %d: answered %d, warnings %d, checked type %d\n", type, result,
                   warnings, static_cast<int>(checkedType));
@@ -174,21 +154,72 @@ void CheckAbsentArguments()
     }
 }
 
+// The whole file, or null.
+char* ReadAll(const char* path, unsigned long long& size)
+{
+    RuntimeFile* file = fopen(path, "rb");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    size = 0;
+    unsigned long long room = 1 << 16;
+    char* text = static_cast<char*>(malloc(room));
+    for (size_t got = 1; text != nullptr && got != 0;) {
+        if (size == room) {
+            room *= 2;
+            text = static_cast<char*>(realloc(text, room));
+            if (text == nullptr) {
+                break;
+            }
+        }
+        got = fread(text + size, 1, room - size, file);
+        size += got;
+    }
+    fclose(file);
+    return text;
+}
+
 }  // namespace
 
-int main(int, char**)
+int main(int argc, char** argv)
 {
-    if (kExampleCaseCount == 0) {
-        Print("FAIL no example cases\n");
+    if (argc != 2) {
+        Print("usage: abi_test ANSWERS\n");
+        return 2;
+    }
+    unsigned long long size = 0;
+    char* const text = ReadAll(argv[1], size);
+    if (text == nullptr) {
+        Print("FAIL cannot read the answers %s\n", argv[1]);
+        return 2;
+    }
+    const char* at = text;
+    const char* const end = text + size;
+    answers::Answer answer;
+    const char* error = nullptr;
+    unsigned int cases = 0;
+    unsigned long long faults = 0;
+    while (answers::Next(at, end, answer, error)) {
+        const msvcstandin::DatabaseData* database = DatabaseOf(answer);
+        if (database == nullptr) {
+            Fail(answer, "no such example database");
+            continue;
+        }
+        msvcstandin::RegisterDatabase(kDatabaseId, database);
+        CompareWithAnswer(answer);
+        SweptCase swept{&answer};
+        faults += faultsweep::Sweep<msvcstandin::HostError, SweptCase>(swept).Run();
+        ++cases;
+    }
+    if (error != nullptr || cases == 0) {
+        Print("FAIL %s at byte %llu: %s\n", argv[1], static_cast<unsigned long long>(at - text),
+              error != nullptr ? error : "no cases");
         return 1;
     }
-    unsigned long long faults = 0;
-    for (unsigned int i = 0; i < kExampleCaseCount; ++i) {
-        faults += CheckCase(kExampleCases[i]);
-    }
-    Print("%u example cases compared with the native library\n", kExampleCaseCount);
+    Print("%u cases compared with the native answers\n", cases);
     CheckAbsentArguments();
-    Print("%llu faults swept over %u cases\n", faults, kExampleCaseCount);
+    Print("%llu faults swept over %u cases\n", faults, cases);
+    free(text);
     if (failures != 0) {
         Print("%u failures\n", failures);
         return 1;

@@ -11,7 +11,8 @@
 # words, under Wine, and so does one built from the archive unpacked into
 # an empty folder. The negative control: the stand-in edition of BUILD_DIR,
 # loaded with the SDK's libraries under the stand-in's names, must fail.
-# Usage: check_sdk_edition.sh SOURCE_DIR BUILD_DIR WORK_DIR READOBJ PDBUTIL OBJDUMP
+# The host project compares its answers with the native build's ANSWERS.
+# Usage: check_sdk_edition.sh SOURCE_DIR BUILD_DIR WORK_DIR READOBJ PDBUTIL OBJDUMP ANSWERS
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$1
@@ -20,6 +21,7 @@ work=$3
 readobj=$4
 pdbutil=$5
 objdump=$6
+answers=$7
 toolchain=$source_dir/cmake/clang-msvc-x86_64.cmake
 
 rm -rf "$work"
@@ -137,8 +139,8 @@ for run in installed:"$package":OFF:sdk-msvc.installed archive:"$unpacked":OFF:s
     host=$work/host_$run_name
     quietly "$work/host_$run_name.log" cmake -S "$here/sdk_host" -B "$host" -G Ninja --toolchain "$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" -DKX_SDK_DIR="$sdk" \
-        -DEXAMPLE_CASES="$build/tests/msvc/example_cases.cpp" -DNEGATIVE_CONTROL="$negative" \
-        -DTEST_PREFIX="$test_prefix"
+        -DEXAMPLE_DATABASES="$build/tests/msvc/example_databases.cpp" -DANSWERS="$answers" \
+        -DNEGATIVE_CONTROL="$negative" -DTEST_PREFIX="$test_prefix"
     quietly "$work/host_$run_name.log" cmake --build "$host"
     ctest --test-dir "$host" --output-on-failure --no-tests=error --timeout 600
 done

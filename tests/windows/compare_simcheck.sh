@@ -1,24 +1,23 @@
 #!/usr/bin/env bash
-# simcheck.exe under Wine prints, byte for byte, what each bundled example's
-# .out file holds (and its .jsonl with --json); and it prints the same bytes,
-# with the same exit status, as the native simcheck, for every example in
-# both output forms, for a few bad command lines, and for arguments and file
-# names outside ASCII.
-# Usage: compare_simcheck.sh EMULATOR SIMCHECK_EXE EXAMPLES_DIR [NATIVE_BUILD_DIR]
+# simcheck.exe under Wine answers every case of the native build's answers
+# file byte for byte, traces included; prints each bundled example's
+# .jsonl with --json; and prints the same bytes, with the same exit status,
+# as the native simcheck for every example in that form, for a few bad
+# command lines, and for arguments and file names outside ASCII.
+# Usage: compare_simcheck.sh EMULATOR SIMCHECK_EXE EXAMPLES_DIR NATIVE_BUILD_DIR
 set -euo pipefail
 emulator=$1
 windows_simcheck=$2
 examples=$3
 native_build=${4:-}
 
-native_simcheck=
-if [ -n "$native_build" ]; then
-    # The build's own: the package tests install other copies under the tree.
-    native_simcheck=$native_build/tools/simcheck
-    if [ ! -x "$native_simcheck" ]; then
-        echo "no native simcheck under $native_build: build it first (cmake --build --preset default)" >&2
-        exit 1
-    fi
+# The build's own: the package tests install other copies under the tree.
+native_simcheck=$native_build/tools/simcheck
+answers=$native_build/tests/answers/answers.txt
+if [ -z "$native_build" ] || [ ! -x "$native_simcheck" ] || [ ! -f "$answers" ]; then
+    echo "no native simcheck and answers under \"$native_build\": build them first" \
+         "(cmake --build --preset default) and name the tree (SIMREPORTCHECK_NATIVE_BUILD_DIR)" >&2
+    exit 1
 fi
 
 work=$(mktemp -d)
@@ -32,7 +31,6 @@ compare_with_native() {
     local status=0
     "$emulator" "$windows_simcheck" "$@" >"$work/windows.out" 2>"$work/windows.err" || status=$?
     echo "$status" >"$work/windows.status"
-    [ -n "$native_simcheck" ] || return 0
     status=0
     "$native_simcheck" "$@" >"$work/native.out" 2>"$work/native.err" || status=$?
     echo "$status" >"$work/native.status"
@@ -61,19 +59,45 @@ expect_output() {
     fi
 }
 
+# Every case of the answers, run as they were written: in the examples'
+# folder, each database named by its path from there.
+mkdir "$work/cases"
+awk -v dir="$work/cases" '
+    /^== / { close(file ".expected"); file = sprintf("%s/%04d", dir, ++n); print substr($0, 4) >(file ".case")
+             close(file ".case"); next }
+    { print >(file ".expected") }' "$answers"
+case_count=0
+for case_file in "$work"/cases/*.case; do
+    read -r line <"$case_file"
+    example=${line% *}
+    type=${line##* }
+    expected=${case_file%.case}.expected
+    status=0
+    (cd "$examples" && "$emulator" "$windows_simcheck" --trace --type "$type" "$example") >"$work/windows.out" \
+        2>/dev/null || status=$?
+    if [ "$status" -gt 1 ] || ! cmp -s "$work/windows.out" "$expected"; then
+        echo "simcheck --trace --type $type $example: differs from the native answers (exit status $status):" >&2
+        diff "$expected" "$work/windows.out" >&2 || true
+        failed=1
+    fi
+    case_count=$((case_count + 1))
+done
+if [ "$case_count" -eq 0 ]; then
+    echo "no cases in $answers" >&2
+    exit 1
+fi
+
 example_count=0
 for database in "$examples"/*/*.json; do
-    expected=${database%.json}.out
+    expected=${database%.json}.jsonl
     [ -f "$expected" ] || continue
     example_count=$((example_count + 1))
     type=$(basename "$(dirname "$database")")
-    compare_with_native --type "$type" "$database"
-    expect_output "$expected" "--type $type $database"
     compare_with_native --type "$type" --json "$database"
-    expect_output "${database%.json}.jsonl" "--type $type --json $database"
+    expect_output "$expected" "--type $type --json $database"
 done
 if [ "$example_count" -eq 0 ]; then
-    echo "no example databases (examples/*/*.json with a .out beside) under $examples" >&2
+    echo "no example databases (examples/*/*.json with a .jsonl beside) under $examples" >&2
     exit 1
 fi
 
@@ -101,4 +125,5 @@ compare_with_native --type varno "$work/数据.json"
 expect_output "$examples/varno/warnings.out" "--type varno $work/数据.json"
 
 [ "$failed" -eq 0 ] || exit 1
-echo "simcheck.exe agrees on $example_count examples${native_simcheck:+ and $compared runs against $native_simcheck}"
+echo "simcheck.exe agrees on $case_count cases of $answers, $example_count examples and $compared runs" \
+     "against $native_simcheck"

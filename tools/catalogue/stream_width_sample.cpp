@@ -14,13 +14,13 @@ constexpr const char* kSampleObject = "sample";
 
 StreamWidthSample SampleStreamWidth(int limit, const std::optional<standin::Value>& streams)
 {
-    standin::Document document;
+    standin::DocumentBuilder document;
     document.open = true;
     standin::CheckInfo& info = document.objects[kSampleObject];
     if (streams) {
         info.emplace("STREAMS", *streams);
     }
-    standin::RegisterDatabase(kSampleDatabase, document);
+    standin::RegisterDatabase(kSampleDatabase, document.Build());
 
     StreamWidthSample sample;
     {

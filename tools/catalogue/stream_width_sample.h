@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "standin/document.h"
+#include "standin/document_builder.h"
 
 struct StreamWidthSample {
     int result = 0;

@@ -186,12 +186,11 @@ int Write(std::string_view text, int status)
     return output.Finish(status);
 }
 
-// Reads the document once, with the stand-in's loader, and holds it for the
-// call under the name the call passes.
-void LoadForTheCall(const std::string& database)
+// Reads the document once, with the stand-in's loader.
+standin::StoredDocumentPtr LoadForTheCall(const std::string& database)
 {
     const std::string bytes = database == "-" ? standin::ReadStandardInput() : standin::ReadDocumentFile(database);
-    standin::HoldDatabase(database, standin::ReadDocument(bytes));
+    return standin::ReadDocument(bytes);
 }
 
 CheckOutcome RunCheck(const Arguments& arguments)
@@ -238,13 +237,19 @@ int Run(const std::vector<std::string>& words)
                      ", host SDK fingerprint " SIMCHECK_HOST_SDK_FINGERPRINT "\n",
                      kExitPass);
     }
+    standin::StoredDocumentPtr document;
     try {
-        LoadForTheCall(arguments.database);
+        document = LoadForTheCall(arguments.database);
     } catch (const standin::DocumentError& error) {
         return Refuse(ShortName(arguments.database) + ": " + error.what());
     }
-    const CheckOutcome outcome = RunCheck(arguments);
-    standin::ReleaseDatabase(arguments.database);
+    CheckOutcome outcome;
+    {
+        // The library opens the database by the name it is given; the
+        // stand-in answers from the document held under it, not the file.
+        const standin::HeldDocument held(arguments.database, document);
+        outcome = RunCheck(arguments);
+    }
     StandardOutput output;
     const Writer write = [&output](std::string_view text) { output.Write(text); };
     if (arguments.json) {
