@@ -12,15 +12,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/shared-wine-server.sh
 
-MINGW_PACKAGES=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 wine64)
 toolchains=("$@")
 [ ${#toolchains[@]} -ne 0 ] || toolchains=(native mingw)
+for toolchain in "${toolchains[@]}"; do
+    if [ "$toolchain" != native ] && [ "$toolchain" != mingw ]; then
+        echo "test-sdk: unknown toolchain $toolchain (native or mingw)" >&2
+        exit 2
+    fi
+done
 ensure_packages "${NATIVE_PACKAGES[@]}"
 if [[ " ${toolchains[*]} " == *" mingw "* ]]; then
-    ensure_packages "${MINGW_PACKAGES[@]}"
-    require_tools test-sdk "${MINGW_PACKAGES[*]}" x86_64-w64-mingw32-g++-win32 x86_64-w64-mingw32-objdump \
+    ensure_packages "${WINDOWS_PACKAGES[@]}"
+    require_tools test-sdk "${WINDOWS_PACKAGES[*]}" x86_64-w64-mingw32-g++-win32 x86_64-w64-mingw32-objdump \
         /usr/lib/wine/wine64
+    share_wine_server
 fi
 started=$SECONDS
 jobs=$(build_jobs)
@@ -39,8 +46,7 @@ quietly() {
 }
 
 # The stand-in edition's answers, from the native simcheck.
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs" --target simcheck simreportcheck >/dev/null
+native_build simcheck simreportcheck >/dev/null
 mkdir -p build/test-sdk
 answers=$root/build/test-sdk/answers.txt
 tests/sdk/host_project/write_answers.sh build/default/tools/simcheck examples "$answers"
@@ -70,6 +76,21 @@ expect_debug_file() {
         echo "test-sdk: $library is not stripped with a debug link" >&2
         exit 1
     fi
+}
+
+# The stand-in edition of PRESET's tree (the library alone, built against
+# host/), installed into WORK/standin. The caller holds the tree, which
+# another stage may be building too.
+# Usage: standin_edition PRESET WORK
+standin_edition() {
+    local preset=$1 work=$2
+    if [ "$preset" = default ]; then
+        quietly "$work/standin.log" build_native simreportcheck
+    else
+        quietly "$work/standin.log" cmake --preset "$preset" -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$root/build/default"
+        quietly "$work/standin.log" cmake --build --preset "$preset" -j "$jobs" --target simreportcheck
+    fi
+    quietly "$work/standin.log" cmake --install "build/$preset" --prefix "$work/standin" --component library
 }
 
 # Usage: edition PRESET STANDIN_PRESET [TOOLCHAIN_FILE]
@@ -123,28 +144,41 @@ edition() {
     echo "$archive"
 
     echo "--- $preset: the host project from the install, from the archive, and the negative control"
-    local libdir
+    local libdir installed archived negative status=0
     libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "build/$preset/CMakeCache.txt")
     host_project "$work/host_project" "$work/install/$libdir/cmake/simreportcheck" "$sdk" "$preset.installed" \
-        ${toolchain:+--toolchain "$toolchain"}
+        ${toolchain:+--toolchain "$toolchain"} >"$work/host_project.out" 2>&1 &
+    installed=$!
     host_project "$work/archive_host_project" "$unpacked/$libdir/cmake/simreportcheck" "$sdk" "$preset.archive" \
-        ${toolchain:+--toolchain "$toolchain"}
-    # The stand-in edition: the library alone, built against host/.
-    quietly "$work/standin.log" cmake --preset "$standin_preset" -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$root/build/default"
-    quietly "$work/standin.log" cmake --build --preset "$standin_preset" -j "$jobs" --target simreportcheck
-    quietly "$work/standin.log" cmake --install "build/$standin_preset" --prefix "$work/standin" --component library
-    host_project "$work/negative_control" "$work/standin/$libdir/cmake/simreportcheck" "$sdk" "$preset" \
-        -DNEGATIVE_CONTROL=ON ${toolchain:+--toolchain "$toolchain"}
+        ${toolchain:+--toolchain "$toolchain"} >"$work/archive_host_project.out" 2>&1 &
+    archived=$!
+    (
+        holding_tree "$standin_preset" standin_edition "$standin_preset" "$work"
+        host_project "$work/negative_control" "$work/standin/$libdir/cmake/simreportcheck" "$sdk" "$preset" \
+            -DNEGATIVE_CONTROL=ON ${toolchain:+--toolchain "$toolchain"}
+    ) >"$work/negative_control.out" 2>&1 &
+    negative=$!
+    show_when_done "$installed" "$work/host_project.out" || status=1
+    show_when_done "$archived" "$work/archive_host_project.out" || status=1
+    show_when_done "$negative" "$work/negative_control.out" || status=1
+    return "$status"
 }
 
+# The editions at once, each shown whole.
+pids=()
 for toolchain in "${toolchains[@]}"; do
     case $toolchain in
-        native) edition sdk default ;;
-        mingw) edition sdk-mingw windows "$root/cmake/mingw-w64-x86_64.cmake" ;;
-        *)
-            echo "test-sdk: unknown toolchain $toolchain (native or mingw)" >&2
-            exit 2
-            ;;
+        native) edition sdk default >build/test-sdk/sdk.out 2>&1 & ;;
+        mingw) edition sdk-mingw windows "$root/cmake/mingw-w64-x86_64.cmake" >build/test-sdk/sdk-mingw.out 2>&1 & ;;
+    esac
+    pids+=($!)
+done
+status=0
+for i in "${!toolchains[@]}"; do
+    case ${toolchains[$i]} in
+        native) show_when_done "${pids[$i]}" build/test-sdk/sdk.out || status=1 ;;
+        mingw) show_when_done "${pids[$i]}" build/test-sdk/sdk-mingw.out || status=1 ;;
     esac
 done
 echo "SDK stage took $((SECONDS - started)) s"
+exit "$status"

@@ -95,16 +95,27 @@ bash "$here/check_hardening.sh" "$readobj" "$pdbutil" "$unpacked/bin/simreportch
 echo "sdk-msvc: $name.zip: $(cd "$unpacked" && find . -type f | sort | tr '\n' ' ')"
 
 # Each run: its folder, the package, whether it is the negative control,
-# and its tests' prefix (as the other SDK editions name theirs).
-for run in installed:"$package":OFF:sdk-msvc.installed archive:"$unpacked":OFF:sdk-msvc.archive \
-           negative_control:"$standin_package":ON:sdk-msvc; do
+# and its tests' prefix (as the other SDK editions name theirs). The runs go
+# at once, and each one's output is shown whole once it has ended.
+runs=(installed:"$package":OFF:sdk-msvc.installed archive:"$unpacked":OFF:sdk-msvc.archive
+      negative_control:"$standin_package":ON:sdk-msvc)
+pids=()
+for run in "${runs[@]}"; do
     IFS=: read -r run_name prefix negative test_prefix <<<"$run"
     host=$work/host_$run_name
-    quietly "$work/host_$run_name.log" cmake -S "$here/sdk_host" -B "$host" -G Ninja --toolchain "$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -Dsimreportcheck_DIR="$prefix/lib/cmake/simreportcheck" -DKX_SDK_DIR="$sdk" \
-        -DEXAMPLE_CASES="$build/tests/msvc/example_cases.cpp" -DNEGATIVE_CONTROL="$negative" \
-        -DTEST_PREFIX="$test_prefix"
-    quietly "$work/host_$run_name.log" cmake --build "$host"
-    ctest --test-dir "$host" --output-on-failure --no-tests=error --timeout 600
+    (
+        quietly "$work/host_$run_name.log" cmake -S "$here/sdk_host" -B "$host" -G Ninja --toolchain "$toolchain" \
+            -DCMAKE_BUILD_TYPE=Release -Dsimreportcheck_DIR="$prefix/lib/cmake/simreportcheck" -DKX_SDK_DIR="$sdk" \
+            -DEXAMPLE_CASES="$build/tests/msvc/example_cases.cpp" -DNEGATIVE_CONTROL="$negative" \
+            -DTEST_PREFIX="$test_prefix"
+        quietly "$work/host_$run_name.log" cmake --build "$host"
+        ctest --test-dir "$host" -j "$(nproc)" --output-on-failure --no-tests=error --timeout 600
+    ) >"$work/host_$run_name.out" 2>&1 &
+    pids+=($!)
 done
+for i in "${!runs[@]}"; do
+    wait "${pids[$i]}" || failed=1
+    cat "$work/host_${runs[$i]%%:*}.out"
+done
+[ "$failed" -eq 0 ] || exit 1
 echo "sdk-msvc: the host project passed on the installed SDK edition and on its archive, and the stand-in edition failed"
