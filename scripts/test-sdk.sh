@@ -27,7 +27,7 @@ if [[ " ${toolchains[*]} " == *" mingw "* ]]; then
     ensure_packages "${WINDOWS_PACKAGES[@]}"
     require_tools test-sdk "${WINDOWS_PACKAGES[*]}" x86_64-w64-mingw32-g++-win32 x86_64-w64-mingw32-objdump \
         /usr/lib/wine/wine64
-    share_wine_server
+    share_wine_server sdk
 fi
 started=$SECONDS
 jobs=$(build_jobs)
@@ -98,9 +98,10 @@ edition() {
     local preset=$1 standin_preset=$2 toolchain=${3:-}
     local work=$root/build/test-sdk/$preset
     local sdk="$work/Kx SDK"
-    local objdump=objdump odb text library import_library
+    local objdump=objdump nm=nm odb text library import_library
     if [ -n "$toolchain" ]; then
         objdump=x86_64-w64-mingw32-objdump
+        nm=x86_64-w64-mingw32-nm
         odb=$sdk/lib/libsdkodb.dll.a
         text=$sdk/lib/libsdktext.dll.a
         library=bin/simreportcheck.dll
@@ -127,6 +128,12 @@ edition() {
         -DSIMREPORTCHECK_HOST_DECLARES_SIMULATOR_TYPE=ON \
         -DSIMREPORTCHECK_HOST_ODB_LIBRARY="$odb" -DSIMREPORTCHECK_HOST_TEXT_LIBRARY="$text"
     quietly "$work/library.log" cmake --build --preset "$preset" -j "$jobs"
+    # Nothing of its own runs at load or stays writable, whatever the host.
+    local objects relocated=()
+    objects=$(find "build/$preset/CMakeFiles/simreportcheck_objects.dir" \( -name '*.o' -o -name '*.obj' \) | paste -sd'|')
+    [ -n "$toolchain" ] || relocated=(-DLIBRARY="build/$preset/libsimreportcheck.so.$version")
+    cmake -DNM="$nm" "-DOBJECTS=$objects" -P tests/library/no_static_initialisers.cmake
+    cmake -DOBJDUMP="$objdump" -DNM="$nm" "-DOBJECTS=$objects" "${relocated[@]}" -P tests/library/nothing_writable.cmake
     quietly "$work/library.log" cmake --install "build/$preset" --prefix "$work/install"
     quietly "$work/library.log" cmake --install "build/$preset" --prefix "$work/install" --component debug
     expect_debug_file "$work/install/$library" "$objdump"

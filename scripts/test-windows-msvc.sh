@@ -18,7 +18,7 @@ require_tools test-windows-msvc "${MSVC_PACKAGES[*]}" \
 
 started=$SECONDS
 jobs=$(build_jobs)
-share_wine_server
+share_wine_server msvc
 
 native_build msvc_write_cases
 cmake --preset windows-msvc -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$PWD/build/default"

@@ -13,7 +13,7 @@ require_tools test-windows "${WINDOWS_PACKAGES[*]}" \
 
 started=$SECONDS
 jobs=$(build_jobs)
-share_wine_server
+share_wine_server windows
 
 native_build
 build_windows() {

@@ -10,7 +10,7 @@ source scripts/packages.sh
 source scripts/shared-wine-server.sh
 # Here, as stages running at once cannot install at once.
 ensure_packages "${ALL_PACKAGES[@]}"
-share_wine_server
+share_wine_server all
 
 logs=build/stages
 rm -rf "$logs"

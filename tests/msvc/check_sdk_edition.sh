@@ -63,6 +63,10 @@ if [ "$imports" != "sdkodb.dll sdktext.dll vcruntime140.dll " ]; then
     failed=1
 fi
 bash "$here/check_hardening.sh" "$readobj" "$pdbutil" "$dll" "$library_build/bin/simreportcheck.pdb" || failed=1
+# Nothing of its own stays writable, read with the nm of the same binutils.
+objects=$(find "$library_build/CMakeFiles/simreportcheck_objects.dir" -name '*.obj' | paste -sd'|')
+cmake -DOBJDUMP="$objdump" -DNM="${objdump%objdump}nm" "-DOBJECTS=$objects" \
+    -P "$source_dir/tests/library/nothing_writable.cmake" || failed=1
 bash "$here/check_install.sh" cmake "$library_build" "$work/install" "$readobj" "$pdbutil" "$objdump" || failed=1
 [ "$failed" -eq 0 ] || exit 1
 echo "sdk-msvc: built against the test SDK alone at /O2 /Ob2, imports $imports"
