@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The SDK-edition stage, for the native and the mingw-w64 toolchain: the
-# test SDK (tests/sdk) built and installed as a host's SDK; the library
-# built against it with the toolchain's sdk preset, installed, and packed
-# into its release archive; then the test SDK's host project, built from the
-# installed package and again from the archive unpacked into an empty
-# folder, runs every example with every type against the stand-in edition's
-# answers and the fault sweep, under the SDK's guard words (under Wine for
-# mingw); and the negative control, a stand-in edition loaded with the test
-# SDK under the stand-in's names, fails.
+# The SDK-edition stage, for the native and the mingw-w64 toolchain at once:
+# the test SDK (tests/sdk) built and installed as a host's SDK; the library
+# built against it with the toolchain's sdk preset, with nothing of its own
+# run at load or left writable, installed, and packed into its release
+# archive; then the test SDK's host project, built from the installed
+# package and again from the archive unpacked into an empty folder, runs
+# every example with every type against the stand-in edition's answers and
+# the fault sweep, under the SDK's guard words (under Wine for mingw); and
+# the negative control, a stand-in edition loaded with the test SDK under
+# the stand-in's names, fails. Each edition's output is shown whole.
 # Usage: scripts/test-sdk.sh [native|mingw]...   (both when none given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -175,17 +176,14 @@ edition() {
 pids=()
 for toolchain in "${toolchains[@]}"; do
     case $toolchain in
-        native) edition sdk default >build/test-sdk/sdk.out 2>&1 & ;;
-        mingw) edition sdk-mingw windows "$root/cmake/mingw-w64-x86_64.cmake" >build/test-sdk/sdk-mingw.out 2>&1 & ;;
-    esac
+        native) edition sdk default ;;
+        mingw) edition sdk-mingw windows "$root/cmake/mingw-w64-x86_64.cmake" ;;
+    esac >"build/test-sdk/$toolchain.out" 2>&1 &
     pids+=($!)
 done
 status=0
 for i in "${!toolchains[@]}"; do
-    case ${toolchains[$i]} in
-        native) show_when_done "${pids[$i]}" build/test-sdk/sdk.out || status=1 ;;
-        mingw) show_when_done "${pids[$i]}" build/test-sdk/sdk-mingw.out || status=1 ;;
-    esac
+    show_when_done "${pids[$i]}" "build/test-sdk/${toolchains[$i]}.out" || status=1
 done
 echo "SDK stage took $((SECONDS - started)) s"
 exit "$status"
