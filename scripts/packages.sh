@@ -58,19 +58,31 @@ holding_tree() {
 # The native build tree (build/default), which other stages read or compare
 # with, configured: once by a run of every stage, which says so with
 # SIMREPORTCHECK_NATIVE_CONFIGURED=1 before it starts them, and otherwise by
-# each stage. The caller holds the tree.
+# each stage.
 native_configure() {
-    [ "${SIMREPORTCHECK_NATIVE_CONFIGURED:-}" = 1 ] || cmake --preset default >/dev/null
+    [ "${SIMREPORTCHECK_NATIVE_CONFIGURED:-}" = 1 ] || holding_tree default cmake --preset default >/dev/null
 }
 
 # The native build tree configured, and TARGET... built, or everything.
 # Usage: native_build [TARGET...]
 native_build() {
-    holding_tree default build_native "$@"
+    holding_tree default configure_and_build_native "$@"
 }
-build_native() {
-    native_configure
+configure_and_build_native() {
+    [ "${SIMREPORTCHECK_NATIVE_CONFIGURED:-}" = 1 ] || cmake --preset default >/dev/null
     cmake --build --preset default -j "$(build_jobs)" ${1:+--target} "$@"
+}
+
+# What other stages read from the native build tree: the library and
+# simcheck, whose answers they compare with, and the writer of the MSVC-ABI
+# test cases.
+NATIVE_TARGETS_READ=(simreportcheck simcheck msvc_write_cases)
+
+# Those targets built, unless a run of every stage has built them before it
+# started the stage, and says so with SIMREPORTCHECK_NATIVE_READY=1: then the
+# tree is that run's native stage's, which builds the rest of it meanwhile.
+native_targets_read() {
+    [ "${SIMREPORTCHECK_NATIVE_READY:-}" = 1 ] || native_build "${NATIVE_TARGETS_READ[@]}"
 }
 
 # Waits for the command of PID, then shows its output, kept in LOG; fails

@@ -47,7 +47,7 @@ quietly() {
 }
 
 # The stand-in edition's answers, from the native simcheck.
-native_build simcheck simreportcheck >/dev/null
+native_targets_read >/dev/null
 mkdir -p build/test-sdk
 answers=$root/build/test-sdk/answers.txt
 tests/sdk/host_project/write_answers.sh build/default/tools/simcheck examples "$answers"
@@ -80,18 +80,26 @@ expect_debug_file() {
 }
 
 # The stand-in edition of PRESET's tree (the library alone, built against
-# host/), installed into WORK/standin. The caller holds the tree, which
-# another stage may be building too.
+# host/), installed into WORK/standin: the native one as the other stages
+# read it; the other in a tree that another stage may be building too.
 # Usage: standin_edition PRESET WORK
 standin_edition() {
     local preset=$1 work=$2
     if [ "$preset" = default ]; then
-        quietly "$work/standin.log" build_native simreportcheck
+        quietly "$work/standin.log" native_targets_read
+        install_standin_edition "$preset" "$work"
     else
-        quietly "$work/standin.log" cmake --preset "$preset" -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$root/build/default"
-        quietly "$work/standin.log" cmake --build --preset "$preset" -j "$jobs" --target simreportcheck
+        holding_tree "$preset" build_standin_edition "$preset" "$work"
     fi
-    quietly "$work/standin.log" cmake --install "build/$preset" --prefix "$work/standin" --component library
+}
+build_standin_edition() {
+    local preset=$1 work=$2
+    quietly "$work/standin.log" cmake --preset "$preset" -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$root/build/default"
+    quietly "$work/standin.log" cmake --build --preset "$preset" -j "$jobs" --target simreportcheck
+    install_standin_edition "$preset" "$work"
+}
+install_standin_edition() {
+    quietly "$2/standin.log" cmake --install "build/$1" --prefix "$2/standin" --component library
 }
 
 # Usage: edition PRESET STANDIN_PRESET [TOOLCHAIN_FILE]
@@ -161,7 +169,7 @@ edition() {
         ${toolchain:+--toolchain "$toolchain"} >"$work/archive_host_project.out" 2>&1 &
     archived=$!
     (
-        holding_tree "$standin_preset" standin_edition "$standin_preset" "$work"
+        standin_edition "$standin_preset" "$work"
         host_project "$work/negative_control" "$work/standin/$libdir/cmake/simreportcheck" "$sdk" "$preset" \
             -DNEGATIVE_CONTROL=ON ${toolchain:+--toolchain "$toolchain"}
     ) >"$work/negative_control.out" 2>&1 &

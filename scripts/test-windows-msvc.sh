@@ -20,7 +20,7 @@ started=$SECONDS
 jobs=$(build_jobs)
 share_wine_server msvc
 
-native_build msvc_write_cases
+native_targets_read
 cmake --preset windows-msvc -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$PWD/build/default"
 cmake --build --preset windows-msvc -j "$jobs"
 # A Windows program that hangs under Wine fails its test instead of the run.

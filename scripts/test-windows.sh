@@ -15,7 +15,7 @@ started=$SECONDS
 jobs=$(build_jobs)
 share_wine_server windows
 
-native_build
+native_targets_read
 build_windows() {
     cmake --preset windows -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$PWD/build/default"
     cmake --build --preset windows -j "$jobs"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite: every stage must pass. The stages run at once, but
-# for those that read the native build, which start once it is built. Each
+# for those that read the native build, which start once what they read of
+# it is built, beside the rest of the native build and its tests. Each
 # writes to build/stages/STAGE.log, shown whole when the stage ends; a table
 # at the end says how each went, when it started, how long it took and the
 # processor time it used.
@@ -52,7 +53,8 @@ wait_for_one() {
     cat "$logs/$ended.log"
 }
 
-native_tests() {
+native_stage() {
+    native_build
     ctest --preset default -j "$(build_jobs)"
 }
 
@@ -61,18 +63,19 @@ cmake --preset default
 export SIMREPORTCHECK_NATIVE_CONFIGURED=1
 
 start lint "lint: format and static checks" scripts/test-lint.sh
-start native-build "native build" native_build
+start native-read "native build: what the other stages read" native_build "${NATIVE_TARGETS_READ[@]}"
 start sanitize "AddressSanitizer and UndefinedBehaviorSanitizer" scripts/test-sanitize.sh
 start coverage "coverage of entry/ and checkers/" scripts/test-coverage.sh
 start fuzz "fuzzing" scripts/test-fuzz.sh
 while [ "$running" -gt 0 ]; do
     wait_for_one
-    if [ "$ended" = native-build ]; then
-        if [ "${outcome[native-build]}" != passed ]; then
-            echo "the stages that read the native build are not run"
+    if [ "$ended" = native-read ]; then
+        if [ "${outcome[native-read]}" != passed ]; then
+            echo "the native stage and the stages that read the native build are not run"
             continue
         fi
-        start native-tests "native tests" native_tests
+        export SIMREPORTCHECK_NATIVE_READY=1
+        start native "native build and tests" native_stage
         start windows "Windows DLL and tests under Wine" scripts/test-windows.sh
         start msvc "MSVC-ABI DLL and tests under Wine" scripts/test-windows-msvc.sh
         start sdk "SDK editions against the test SDK: install, release archive, host project, negative control" \
@@ -88,7 +91,6 @@ for stage in "${stages[@]}"; do
         "${began[$stage]}" "${took[$stage]}" "${cpu[$stage]}"
     [ "${outcome[$stage]}" = passed ] || failed=1
 done
-[ "${outcome[native-build]}" = passed ] || failed=1
 if [ "$failed" -ne 0 ]; then
     echo "=== stages failed, after ${SECONDS} s"
     exit 1
