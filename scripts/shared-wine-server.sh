@@ -13,12 +13,21 @@ share_wine_server() {
     mkdir -p "$SIMREPORTCHECK_SHARED_WINEPREFIX"
     # Status 2: a server of this prefix is running already, and serves. Its
     # output goes to a log: it outlives this command.
-    WINEPREFIX=$SIMREPORTCHECK_SHARED_WINEPREFIX wineserver -p \
+    WINEPREFIX=$SIMREPORTCHECK_SHARED_WINEPREFIX shared_wineserver -p \
         </dev/null >"$SIMREPORTCHECK_SHARED_WINEPREFIX.server.log" 2>&1 || [ $? -eq 2 ]
     trap stop_shared_wine_server EXIT
 }
 
 stop_shared_wine_server() {
-    WINEPREFIX=$SIMREPORTCHECK_SHARED_WINEPREFIX wineserver -k </dev/null >/dev/null 2>&1 || true
-    WINEPREFIX=$SIMREPORTCHECK_SHARED_WINEPREFIX wineserver -w </dev/null >/dev/null 2>&1 || true
+    WINEPREFIX=$SIMREPORTCHECK_SHARED_WINEPREFIX shared_wineserver -k </dev/null >/dev/null 2>&1 || true
+    WINEPREFIX=$SIMREPORTCHECK_SHARED_WINEPREFIX shared_wineserver -w </dev/null >/dev/null 2>&1 || true
+}
+
+# Where the packages put it: the alternatives' link, or wine64's own.
+shared_wineserver() {
+    if command -v wineserver >/dev/null; then
+        wineserver "$@"
+    else
+        /usr/lib/wine/wineserver64 "$@"
+    fi
 }
