@@ -1,5 +1,6 @@
 # Windows programs of a cross build run under Wine, in a Wine prefix of the
-# build tree's own, so that CTest can run the test executables.
+# build tree's own (or the one a run of several stages shares), so that
+# CTest can run the test executables.
 find_program(SIMREPORTCHECK_WINE NAMES wine64 PATHS /usr/lib/wine /usr/lib64/wine NO_CMAKE_FIND_ROOT_PATH)
 if(NOT SIMREPORTCHECK_WINE)
     message(FATAL_ERROR "wine64 is needed to run the Windows programs of this build: "

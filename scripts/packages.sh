@@ -1,5 +1,6 @@
 # Sourced by the scripts: makes sure the Debian packages they name are
-# installed, installing them with apt-get when run as root.
+# installed, installing them with apt-get when run as root; and what the
+# stages share.
 ensure_packages() {
     local missing=()
     local package
@@ -41,13 +42,70 @@ build_jobs() {
     echo "$jobs"
 }
 
+# Runs COMMAND holding the build tree of PRESET (build/PRESET), so that
+# stages running at once take turns to configure or build one tree.
+# Usage: holding_tree PRESET COMMAND...
+holding_tree() {
+    local preset=$1
+    shift
+    mkdir -p build
+    (
+        flock 9
+        "$@"
+    ) 9>"build/$preset.lock"
+}
+
+# The native build tree (build/default), which other stages read or compare
+# with, configured: once by a run of every stage, which says so with
+# SIMREPORTCHECK_NATIVE_CONFIGURED=1 before it starts them, and otherwise by
+# each stage.
+native_configure() {
+    [ "${SIMREPORTCHECK_NATIVE_CONFIGURED:-}" = 1 ] || holding_tree default cmake --preset default >/dev/null
+}
+
+# The native build tree configured, and TARGET... built, or everything.
+# Usage: native_build [TARGET...]
+native_build() {
+    holding_tree default configure_and_build_native "$@"
+}
+configure_and_build_native() {
+    [ "${SIMREPORTCHECK_NATIVE_CONFIGURED:-}" = 1 ] || cmake --preset default >/dev/null
+    cmake --build --preset default -j "$(build_jobs)" ${1:+--target} "$@"
+}
+
+# What other stages read from the native build tree: the library and
+# simcheck, whose answers they compare with, and the writer of the MSVC-ABI
+# test cases.
+NATIVE_TARGETS_READ=(simreportcheck simcheck msvc_write_databases answers)
+
+# Those targets built, unless a run of every stage has built them before it
+# started the stage, and says so with SIMREPORTCHECK_NATIVE_READY=1: then the
+# tree is that run's native stage's, which builds the rest of it meanwhile.
+native_targets_read() {
+    [ "${SIMREPORTCHECK_NATIVE_READY:-}" = 1 ] || native_build "${NATIVE_TARGETS_READ[@]}"
+}
+
+# Waits for the command of PID, then shows its output, kept in LOG; fails
+# as the command did. For commands run at once, shown one after the other.
+# Usage: show_when_done PID LOG
+show_when_done() {
+    local status=0
+    wait "$1" || status=$?
+    cat "$2"
+    return "$status"
+}
+
 # What the native build and its tests need (unicode-data for the check of
 # the committed table of escaped code points; pkg-config: the Linux
 # archive's .pc file is tried with it).
 NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev unicode-data pkg-config)
 
-# What the lint stage needs besides the native build's packages.
+# What each stage needs besides the native build's packages.
 LINT_PACKAGES=(clang-format-14 clang-tidy-14)
+COVERAGE_PACKAGES=(gcovr)
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# The mingw-w64 cross build and Wine: the Windows stage and the SDK stage.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 wine64)
 
 # What the MSVC-ABI stage needs: clang-cl (clang-14's compiler, but the
 # clang-cl-14 link to it comes with clang-tools-14), lld-link, the
@@ -55,3 +113,7 @@ LINT_PACKAGES=(clang-format-14 clang-tidy-14)
 # llvm-readobj for the PDB and hardening checks), winver.h for the version
 # resource, objdump for the PE checks, and Wine.
 MSVC_PACKAGES=(clang-14 clang-tools-14 lld-14 llvm-14 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine64)
+
+# Every stage's, for a run of them all.
+ALL_PACKAGES=("${NATIVE_PACKAGES[@]}" "${LINT_PACKAGES[@]}" "${COVERAGE_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+              "${WINDOWS_PACKAGES[@]}" "${MSVC_PACKAGES[@]}")

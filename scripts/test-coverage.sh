@@ -5,13 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages "${NATIVE_PACKAGES[@]}" gcovr
+ensure_packages "${NATIVE_PACKAGES[@]}" "${COVERAGE_PACKAGES[@]}"
 
 cmake --preset coverage
 cmake --build --preset coverage -j "${JOBS:-8}"
 # Counts from an earlier run would cover what this run did not.
 find build/coverage -name '*.gcda' -delete
-ctest --preset coverage -j "${JOBS:-8}"
+# Instrumented, and beside the other stages: longer time limits, which are
+# there to stop what runs away.
+ctest --preset coverage -j "${JOBS:-8}" --timeout 300
 
 # Only the objects that every test runs: other builds of the same sources
 # (the compile-only host test, the SDK package test) never run them all.

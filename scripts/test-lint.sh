@@ -25,7 +25,7 @@ if ! clang-format-14 --dry-run -Werror "${sources[@]}"; then
 fi
 
 # The compile database comes with configuring; nothing needs to be built.
-cmake --preset default >/dev/null
+native_configure
 database=build/default/compile_commands.json
 mapfile -t units < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$database" | grep -v "^$PWD/build/" | sort -u)
 echo "clang-tidy: ${#units[@]} files"

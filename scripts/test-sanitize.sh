@@ -8,4 +8,6 @@ ensure_packages "${NATIVE_PACKAGES[@]}"
 
 cmake --preset sanitize
 cmake --build --preset sanitize -j "${JOBS:-8}"
-ctest --preset sanitize -j "${JOBS:-8}"
+# Instrumented, and beside the other stages: longer time limits, which are
+# there to stop what runs away.
+ctest --preset sanitize -j "${JOBS:-8}" --timeout 300

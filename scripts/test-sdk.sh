@@ -1,30 +1,38 @@
 #!/usr/bin/env bash
-# The SDK-edition stage, for the native and the mingw-w64 toolchain: the
-# test SDK (tests/sdk) built and installed as a host's SDK; the library
-# built against it with the toolchain's sdk preset, installed, and packed
-# into its release archive; then the test SDK's host project, built from the
-# installed package and again from the archive unpacked into an empty
-# folder, runs every case of the native build's answers and the fault
-# sweep, under the SDK's guard words (under Wine for
-# mingw); and the negative control, a stand-in edition loaded with the test
-# SDK under the stand-in's names, fails. Each shipped library also has what
-# its archive's README claims: the hardening read back from it (the mingw
-# DLL's stack guard as loaded, too), and the package, the README and the
-# DLL's version resource name the same edition, ABI and SDK fingerprint,
-# which a copy of the SDK with one member changed does not have.
+# The SDK-edition stage, for the native and the mingw-w64 toolchain at once:
+# the test SDK (tests/sdk) built and installed as a host's SDK; the library
+# built against it with the toolchain's sdk preset, with nothing of its own
+# run at load or left writable, installed, and packed into its release
+# archive; then the test SDK's host project, built from the installed
+# package and again from the archive unpacked into an empty folder, runs
+# every case of the native build's answers and the fault sweep, under the
+# SDK's guard words (under Wine for mingw); and the negative control, a
+# stand-in edition loaded with the test SDK under the stand-in's names,
+# fails. Each shipped library also has what its archive's README claims:
+# the hardening read back from it (the mingw DLL's stack guard as loaded,
+# too), and the package, the README and the DLL's version resource name the
+# same edition, ABI and SDK fingerprint, which a copy of the SDK with one
+# member changed does not have. Each edition's output is shown whole.
 # Usage: scripts/test-sdk.sh [native|mingw]...   (both when none given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/shared-wine-server.sh
 
-MINGW_PACKAGES=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 wine64)
 toolchains=("$@")
 [ ${#toolchains[@]} -ne 0 ] || toolchains=(native mingw)
+for toolchain in "${toolchains[@]}"; do
+    if [ "$toolchain" != native ] && [ "$toolchain" != mingw ]; then
+        echo "test-sdk: unknown toolchain $toolchain (native or mingw)" >&2
+        exit 2
+    fi
+done
 ensure_packages "${NATIVE_PACKAGES[@]}"
 if [[ " ${toolchains[*]} " == *" mingw "* ]]; then
-    ensure_packages "${MINGW_PACKAGES[@]}"
-    require_tools test-sdk "${MINGW_PACKAGES[*]}" x86_64-w64-mingw32-g++-win32 x86_64-w64-mingw32-objdump \
+    ensure_packages "${WINDOWS_PACKAGES[@]}"
+    require_tools test-sdk "${WINDOWS_PACKAGES[*]}" x86_64-w64-mingw32-g++-win32 x86_64-w64-mingw32-objdump \
         /usr/lib/wine/wine64
+    share_wine_server sdk
 fi
 started=$SECONDS
 jobs=$(build_jobs)
@@ -43,8 +51,7 @@ quietly() {
 }
 
 # The native build's answers.
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs" --target answers >/dev/null
+native_targets_read >/dev/null
 mkdir -p build/test-sdk
 answers=$root/build/default/tests/answers/answers.txt
 
@@ -113,14 +120,38 @@ expect_says_what_it_is() {
     fi
 }
 
+# The stand-in edition of PRESET's tree (the library alone, built against
+# host/), installed into WORK/standin: the native one as the other stages
+# read it; the other in a tree that another stage may be building too.
+# Usage: standin_edition PRESET WORK
+standin_edition() {
+    local preset=$1 work=$2
+    if [ "$preset" = default ]; then
+        quietly "$work/standin.log" native_targets_read
+        install_standin_edition "$preset" "$work"
+    else
+        holding_tree "$preset" build_standin_edition "$preset" "$work"
+    fi
+}
+build_standin_edition() {
+    local preset=$1 work=$2
+    quietly "$work/standin.log" cmake --preset "$preset" -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$root/build/default"
+    quietly "$work/standin.log" cmake --build --preset "$preset" -j "$jobs" --target simreportcheck
+    install_standin_edition "$preset" "$work"
+}
+install_standin_edition() {
+    quietly "$2/standin.log" cmake --install "build/$1" --prefix "$2/standin" --component library
+}
+
 # Usage: edition PRESET STANDIN_PRESET [TOOLCHAIN_FILE]
 edition() {
     local preset=$1 standin_preset=$2 toolchain=${3:-}
     local work=$root/build/test-sdk/$preset
     local sdk="$work/Kx SDK"
-    local objdump=objdump odb text library import_library
+    local objdump=objdump nm=nm odb text library import_library
     if [ -n "$toolchain" ]; then
         objdump=x86_64-w64-mingw32-objdump
+        nm=x86_64-w64-mingw32-nm
         odb=$sdk/lib/libsdkodb.dll.a
         text=$sdk/lib/libsdktext.dll.a
         library=bin/simreportcheck.dll
@@ -149,6 +180,12 @@ edition() {
     quietly "$work/library.log" cmake --build --preset "$preset" -j "$jobs"
     local libdir
     libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "build/$preset/CMakeCache.txt")
+    # Nothing of its own runs at load or stays writable, whatever the host.
+    local objects relocated=()
+    objects=$(find "build/$preset/CMakeFiles/simreportcheck_objects.dir" \( -name '*.o' -o -name '*.obj' \) | paste -sd'|')
+    [ -n "$toolchain" ] || relocated=(-DLIBRARY="build/$preset/libsimreportcheck.so.$version")
+    cmake -DNM="$nm" "-DOBJECTS=$objects" -P tests/library/no_static_initialisers.cmake
+    cmake -DOBJDUMP="$objdump" -DNM="$nm" "-DOBJECTS=$objects" "${relocated[@]}" -P tests/library/nothing_writable.cmake
     quietly "$work/library.log" cmake --install "build/$preset" --prefix "$work/install"
     quietly "$work/library.log" cmake --install "build/$preset" --prefix "$work/install" --component debug
     expect_debug_file "$work/install" "$library" "$objdump"
@@ -179,26 +216,37 @@ edition() {
     echo "$archive"
 
     echo "--- $preset: the host project from the install, from the archive, and the negative control"
+    local installed archived negative status=0
     host_project "$work/host_project" "$work/install/$libdir/cmake/simreportcheck" "$sdk" "$preset.installed" \
-        ${toolchain:+--toolchain "$toolchain"}
+        ${toolchain:+--toolchain "$toolchain"} >"$work/host_project.out" 2>&1 &
+    installed=$!
     host_project "$work/archive_host_project" "$unpacked/$libdir/cmake/simreportcheck" "$sdk" "$preset.archive" \
-        ${toolchain:+--toolchain "$toolchain"}
-    # The stand-in edition: the library alone, built against host/.
-    quietly "$work/standin.log" cmake --preset "$standin_preset" -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$root/build/default"
-    quietly "$work/standin.log" cmake --build --preset "$standin_preset" -j "$jobs" --target simreportcheck
-    quietly "$work/standin.log" cmake --install "build/$standin_preset" --prefix "$work/standin" --component library
-    host_project "$work/negative_control" "$work/standin/$libdir/cmake/simreportcheck" "$sdk" "$preset" \
-        -DNEGATIVE_CONTROL=ON ${toolchain:+--toolchain "$toolchain"}
+        ${toolchain:+--toolchain "$toolchain"} >"$work/archive_host_project.out" 2>&1 &
+    archived=$!
+    (
+        standin_edition "$standin_preset" "$work"
+        host_project "$work/negative_control" "$work/standin/$libdir/cmake/simreportcheck" "$sdk" "$preset" \
+            -DNEGATIVE_CONTROL=ON ${toolchain:+--toolchain "$toolchain"}
+    ) >"$work/negative_control.out" 2>&1 &
+    negative=$!
+    show_when_done "$installed" "$work/host_project.out" || status=1
+    show_when_done "$archived" "$work/archive_host_project.out" || status=1
+    show_when_done "$negative" "$work/negative_control.out" || status=1
+    return "$status"
 }
 
+# The editions at once, each shown whole.
+pids=()
 for toolchain in "${toolchains[@]}"; do
     case $toolchain in
         native) edition sdk default ;;
         mingw) edition sdk-mingw windows "$root/cmake/mingw-w64-x86_64.cmake" ;;
-        *)
-            echo "test-sdk: unknown toolchain $toolchain (native or mingw)" >&2
-            exit 2
-            ;;
-    esac
+    esac >"build/test-sdk/$toolchain.out" 2>&1 &
+    pids+=($!)
+done
+status=0
+for i in "${!toolchains[@]}"; do
+    show_when_done "${pids[$i]}" "build/test-sdk/${toolchains[$i]}.out" || status=1
 done
 echo "SDK stage took $((SECONDS - started)) s"
+exit "$status"

@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/shared-wine-server.sh
 
 ensure_packages "${NATIVE_PACKAGES[@]}" "${MSVC_PACKAGES[@]}"
 require_tools test-windows-msvc "${MSVC_PACKAGES[*]}" \
@@ -17,9 +18,9 @@ require_tools test-windows-msvc "${MSVC_PACKAGES[*]}" \
 
 started=$SECONDS
 jobs=$(build_jobs)
+share_wine_server msvc
 
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs" --target msvc_write_databases answers
+native_targets_read
 cmake --preset windows-msvc -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$PWD/build/default"
 cmake --build --preset windows-msvc -j "$jobs"
 # A Windows program that hangs under Wine fails its test instead of the run.

@@ -5,21 +5,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/shared-wine-server.sh
 
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 wine64)
 ensure_packages "${NATIVE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 require_tools test-windows "${WINDOWS_PACKAGES[*]}" \
     x86_64-w64-mingw32-g++-win32 x86_64-w64-mingw32-windres x86_64-w64-mingw32-objdump /usr/lib/wine/wine64
 
 started=$SECONDS
 jobs=$(build_jobs)
+share_wine_server windows
 
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs"
-cmake --preset windows -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$PWD/build/default"
-cmake --build --preset windows -j "$jobs"
-# The test preset starts and stops the Wine server itself (the wine
-# fixture). A Windows program that hangs under Wine fails its test instead of
-# the run.
+native_targets_read
+build_windows() {
+    cmake --preset windows -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$PWD/build/default"
+    cmake --build --preset windows -j "$jobs"
+}
+holding_tree windows build_windows
+# A Windows program that hangs under Wine fails its test instead of the run.
 ctest --preset windows -j "$jobs" --timeout 600
 echo "Windows stage took $((SECONDS - started)) s"

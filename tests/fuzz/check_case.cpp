@@ -1,5 +1,6 @@
 #include "tests/fuzz/check_case.h"
 
+#include "tests/fuzz/violation.h"
 #include "tests/support/report_facts.h"
 
 #include <climits>
@@ -106,6 +107,16 @@ std::vector<std::uint8_t> EncodeCheckCase(const CheckCase& checkCase)
         checkCase.throwAtOperation == 0 ? 0 : static_cast<std::uint8_t>(checkCase.throwAtOperation + kFaultBase);
     bytes.insert(bytes.end(), checkCase.priorText.begin(), checkCase.priorText.end());
     return bytes;
+}
+
+void RequireRoundTrip(const CheckCase& checkCase)
+{
+    std::vector<std::uint8_t> bytes = EncodeCheckCase(checkCase);
+    Require(DecodeCheckCase(bytes) == checkCase, "a case does not decode from its encoding");
+    while (!bytes.empty() && bytes.back() == 0) {
+        bytes.pop_back();
+    }
+    Require(DecodeCheckCase(bytes) == checkCase, "missing bytes do not read as zero");
 }
 
 standin::DocumentBuilder DocumentOf(const CheckCase& checkCase)

@@ -66,6 +66,10 @@ struct CheckCase {
 CheckCase DecodeCheckCase(std::span<const std::uint8_t> bytes);
 // The bytes that decode to `checkCase` (its type must be one of kTypeValues).
 std::vector<std::uint8_t> EncodeCheckCase(const CheckCase& checkCase);
+// Aborts unless the encoding of `checkCase` decodes to it, also with its
+// trailing zero bytes cut off: a seed must be the case it was written from,
+// and a kept input the case it was found as.
+void RequireRoundTrip(const CheckCase& checkCase);
 
 // The database document the case describes.
 standin::DocumentBuilder DocumentOf(const CheckCase& checkCase);

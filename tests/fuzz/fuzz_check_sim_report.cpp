@@ -1,4 +1,5 @@
-// libFuzzer target: a decoded call of CheckSimReport and its invariants.
+// libFuzzer target: a decoded call of CheckSimReport and its invariants, and
+// the decoder's own.
 #include "tests/fuzz/check_call.h"
 #include "tests/fuzz/check_case.h"
 
@@ -7,6 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzzcase::RunCheckCall(fuzzcase::CallOf(fuzzcase::DecodeCheckCase({data, size})));
+    const fuzzcase::CheckCase checkCase = fuzzcase::DecodeCheckCase({data, size});
+    fuzzcase::RequireRoundTrip(checkCase);
+    fuzzcase::RunCheckCall(fuzzcase::CallOf(checkCase));
     return 0;
 }

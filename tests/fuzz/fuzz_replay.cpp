@@ -69,7 +69,9 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         const std::vector<std::uint8_t> bytes = ReadBytes(input);
         if (target == "check") {
-            fuzzcase::RunCheckCall(fuzzcase::CallOf(fuzzcase::DecodeCheckCase(bytes)));
+            const fuzzcase::CheckCase checkCase = fuzzcase::DecodeCheckCase(bytes);
+            fuzzcase::RequireRoundTrip(checkCase);
+            fuzzcase::RunCheckCall(fuzzcase::CallOf(checkCase));
         } else {
             fuzzcase::RunDocumentInput(bytes);
         }

@@ -23,6 +23,7 @@ namespace {
 
 bool WriteSeed(const std::filesystem::path& path, const fuzzcase::CheckCase& checkCase)
 {
+    fuzzcase::RequireRoundTrip(checkCase);
     const std::vector<std::uint8_t> bytes = fuzzcase::EncodeCheckCase(checkCase);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

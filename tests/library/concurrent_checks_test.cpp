@@ -1,9 +1,9 @@
 // Many threads checking at once share nothing: each thread runs thousands of
 // checks of every type, on databases of its own (in memory and in a file) and
 // on one ready database that every thread uses, and gets every answer, text
-// and host call exactly as a single thread does. Built with ThreadSanitizer
-// (the tsan preset), it also shows that no two threads touch the same memory
-// unguarded.
+// and host call exactly as a single thread does. That they cannot share the
+// library's own data is shown apart: it has none that is writable
+// (nothing_writable.cmake).
 #include "tests/library/report_objects.h"
 #include "tests/library/standin_fixture.h"
 

@@ -72,6 +72,10 @@ if [ "$imports" != "sdkodb.dll sdktext.dll vcruntime140.dll " ]; then
     failed=1
 fi
 bash "$here/check_hardening.sh" "$readobj" "$pdbutil" "$dll" "$library_build/bin/simreportcheck.pdb" || failed=1
+# Nothing of its own stays writable, read with the nm of the same binutils.
+objects=$(find "$library_build/CMakeFiles/simreportcheck_objects.dir" -name '*.obj' | paste -sd'|')
+cmake -DOBJDUMP="$objdump" -DNM="${objdump%objdump}nm" "-DOBJECTS=$objects" \
+    -P "$source_dir/tests/library/nothing_writable.cmake" || failed=1
 bash "$here/check_install.sh" cmake "$library_build" "$work/install" "$readobj" "$pdbutil" "$objdump" || failed=1
 [ "$failed" -eq 0 ] || exit 1
 echo "sdk-msvc: built against the test SDK alone at /O2 /Ob2, imports $imports"
@@ -132,16 +136,27 @@ echo "sdk-msvc: $name.zip: $(cd "$unpacked" && find . -type f | sort | tr '\n' '
 # Each run: its folder, the prefix (found through CMAKE_PREFIX_PATH, as a
 # host finds it, with the project's toolchain file), whether it is the
 # negative control, and its tests' prefix (as the other SDK editions name
-# theirs).
-for run in installed:"$package":OFF:sdk-msvc.installed archive:"$unpacked":OFF:sdk-msvc.archive \
-           negative_control:"$standin_package":ON:sdk-msvc; do
+# theirs). The runs go
+# at once, and each one's output is shown whole once it has ended.
+runs=(installed:"$package":OFF:sdk-msvc.installed archive:"$unpacked":OFF:sdk-msvc.archive
+      negative_control:"$standin_package":ON:sdk-msvc)
+pids=()
+for run in "${runs[@]}"; do
     IFS=: read -r run_name prefix negative test_prefix <<<"$run"
     host=$work/host_$run_name
-    quietly "$work/host_$run_name.log" cmake -S "$here/sdk_host" -B "$host" -G Ninja --toolchain "$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" -DKX_SDK_DIR="$sdk" \
-        -DEXAMPLE_DATABASES="$build/tests/msvc/example_databases.cpp" -DANSWERS="$answers" \
-        -DNEGATIVE_CONTROL="$negative" -DTEST_PREFIX="$test_prefix"
-    quietly "$work/host_$run_name.log" cmake --build "$host"
-    ctest --test-dir "$host" --output-on-failure --no-tests=error --timeout 600
+    (
+        quietly "$work/host_$run_name.log" cmake -S "$here/sdk_host" -B "$host" -G Ninja --toolchain "$toolchain" \
+            -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" -DKX_SDK_DIR="$sdk" \
+            -DEXAMPLE_DATABASES="$build/tests/msvc/example_databases.cpp" -DANSWERS="$answers" \
+            -DNEGATIVE_CONTROL="$negative" -DTEST_PREFIX="$test_prefix"
+        quietly "$work/host_$run_name.log" cmake --build "$host"
+        ctest --test-dir "$host" -j "$(nproc)" --output-on-failure --no-tests=error --timeout 600
+    ) >"$work/host_$run_name.out" 2>&1 &
+    pids+=($!)
 done
+for i in "${!runs[@]}"; do
+    wait "${pids[$i]}" || failed=1
+    cat "$work/host_${runs[$i]%%:*}.out"
+done
+[ "$failed" -eq 0 ] || exit 1
 echo "sdk-msvc: the host project passed on the installed SDK edition and on its archive, and the stand-in edition failed"
