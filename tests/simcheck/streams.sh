@@ -270,15 +270,18 @@ if ! cmp -s "$work/out" <(head -c 1000 "$work/whole"); then
 fi
 
 # A file-size limit on the output is a write error too; what was written
-# before it stays.
-(
-    ulimit -f 4
-    run --trace --type varno "$work/long.json" >"$work/out" 2>"$work/err"
-)
-expect "past a file-size limit" $? 2 "simcheck: cannot write the output: File too large"
-if ! cmp -s "$work/out" <(head -c 4096 "$work/whole"); then
-    echo "past a file-size limit: the output is not the first 4096 bytes of the whole" >&2
-    failed=1
+# before it stays. Not under a launcher: Wine and the Wine server it starts
+# are ended by the signal themselves.
+if [ ${#launcher[@]} -eq 0 ]; then
+    (
+        ulimit -f 4
+        run --trace --type varno "$work/long.json" >"$work/out" 2>"$work/err"
+    )
+    expect "past a file-size limit" $? 2 "simcheck: cannot write the output: File too large"
+    if ! cmp -s "$work/out" <(head -c 4096 "$work/whole"); then
+        echo "past a file-size limit: the output is not the first 4096 bytes of the whole" >&2
+        failed=1
+    fi
 fi
 
 exit "$failed"
