@@ -137,6 +137,16 @@ truncate -s $((16 * 1024 * 1024 + 1)) "$work/large.json"
 run --type tesvan - 0>>"$work/large.json" >"$work/out" 2>"$work/err"
 expect "- from a file over 16 MiB" $? 2 "simcheck: -: the document is larger than 16 MiB"
 
+if [ ${#launcher[@]} -ne 0 ]; then
+    # Under the verbatim prefix \\?\ a reserved name is a name like any
+    # other: these are regular files (Wine's drive Z: is the root).
+    for name in con.json aux; do
+        cp "$document" "$work/$name"
+        run --type tesvan "\\\\?\\Z:${work//\//\\}\\$name" >"$work/out" 2>"$work/err"
+        expect "the verbatim name of a file $name" $? 0 ""
+    done
+fi
+
 if [ ${#launcher[@]} -eq 0 ]; then
     # A second read of any of these would find nothing left, or wait for ever.
     cat "$document" | run --type tesvan /dev/stdin >"$work/out" 2>"$work/err"

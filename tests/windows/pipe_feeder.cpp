@@ -107,7 +107,8 @@ int Finish(Child& child, const Expected& expected)
     return 0;
 }
 
-// Writes each message whole to an overlapped pipe.
+// Writes each message whole to an overlapped pipe, the next only once
+// simcheck has read it: an empty message then finds nothing else to read.
 bool WriteMessages(HANDLE pipe, const std::vector<std::string>& messages)
 {
     OVERLAPPED writing{};
@@ -118,7 +119,8 @@ bool WriteMessages(HANDLE pipe, const std::vector<std::string>& messages)
             GetLastError() != ERROR_IO_PENDING) {
             return false;
         }
-        if (GetOverlappedResult(pipe, &writing, &written, TRUE) == 0 || written != message.size()) {
+        if (GetOverlappedResult(pipe, &writing, &written, TRUE) == 0 || written != message.size() ||
+            FlushFileBuffers(pipe) == 0) {
             return false;
         }
     }
@@ -135,7 +137,13 @@ bool AwaitClient(HANDLE pipe, const Child& child)
         return GetLastError() == ERROR_PIPE_CONNECTED;
     }
     const HANDLE waits[] = {connecting.hEvent, child.process.hProcess};
-    return WaitForMultipleObjects(2, waits, FALSE, kWaitMilliseconds) == WAIT_OBJECT_0;
+    if (WaitForMultipleObjects(2, waits, FALSE, kWaitMilliseconds) == WAIT_OBJECT_0) {
+        return true;
+    }
+    DWORD ignored = 0;
+    CancelIoEx(pipe, &connecting);
+    GetOverlappedResult(pipe, &connecting, &ignored, TRUE);
+    return false;
 }
 
 HANDLE MakePipe(const std::string& name, DWORD type, DWORD instances)
@@ -160,12 +168,10 @@ int ServeNamed(const std::string& simcheck, const Expected& expected, const std:
         std::fprintf(stderr, "pipe_feeder: simcheck did not open %s\n", name.c_str());
         return Finish(child, expected);
     }
-    if (!WriteMessages(pipe, messages)) {
-        return Fail("cannot write the named pipe");
-    }
-    FlushFileBuffers(pipe);
+    // What simcheck printed tells why a write failed.
+    const bool written = WriteMessages(pipe, messages) || Fail("cannot write the named pipe") == 0;
     CloseHandle(pipe);
-    return Finish(child, expected);
+    return Finish(child, expected) == 0 && written ? 0 : 1;
 }
 
 // A document that passes for dorvik only cut short: the first message is
@@ -206,12 +212,10 @@ int ServeMessagesAsInput(const std::string& simcheck, const Expected& expected)
         return Fail("cannot start simcheck");
     }
     CloseHandle(client);
-    if (!WriteMessages(pipe, FailingMessages())) {
-        return Fail("cannot write the named pipe");
-    }
-    FlushFileBuffers(pipe);
+    // What simcheck printed tells why a write failed.
+    const bool written = WriteMessages(pipe, FailingMessages()) || Fail("cannot write the named pipe") == 0;
     CloseHandle(pipe);
-    return Finish(child, expected);
+    return Finish(child, expected) == 0 && written ? 0 : 1;
 }
 
 int FeedNonBlockingInput(const std::string& simcheck, const Expected& expected, const std::string& document)
