@@ -238,8 +238,9 @@ File OpenForReading(const std::string& path)
     const ULONGLONG deadline = GetTickCount64() + kBusyPipeMilliseconds;
     for (;;) {
         // Backup semantics open a folder too, so that it can be named as one.
-        const File file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        const File file =
+            CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             return file;
         }
@@ -251,8 +252,8 @@ File OpenForReading(const std::string& path)
         // soon take the next.
         const ULONGLONG now = GetTickCount64();
         if (now >= deadline) {
-            CannotOpen("the pipe stayed busy with other programs for " +
-                       std::to_string(kBusyPipeMilliseconds / 1000) + " seconds");
+            CannotOpen("the pipe stayed busy with other programs for " + std::to_string(kBusyPipeMilliseconds / 1000) +
+                       " seconds");
         }
         if (WaitNamedPipeW(name.c_str(), static_cast<DWORD>(deadline - now)) == 0) {
             Sleep(10);

@@ -193,8 +193,8 @@ int ServeMessagesAsInput(const std::string& simcheck, const Expected& expected)
         return Fail("cannot make the named pipe");
     }
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    const HANDLE client = CreateFileA(name.c_str(), GENERIC_READ | FILE_WRITE_ATTRIBUTES, 0, &inherited,
-                                      OPEN_EXISTING, 0, nullptr);
+    const HANDLE client =
+        CreateFileA(name.c_str(), GENERIC_READ | FILE_WRITE_ATTRIBUTES, 0, &inherited, OPEN_EXISTING, 0, nullptr);
     if (client == INVALID_HANDLE_VALUE) {
         return Fail("cannot open the named pipe");
     }
@@ -249,8 +249,8 @@ int FeedNonBlockingInput(const std::string& simcheck, const Expected& expected, 
         }
     }
     CloseHandle(inputRead);
-    if (WriteFile(inputWrite, document.data() + half, static_cast<DWORD>(document.size() - half), &written,
-                  nullptr) == 0) {
+    if (WriteFile(inputWrite, document.data() + half, static_cast<DWORD>(document.size() - half), &written, nullptr) ==
+        0) {
         return Fail("cannot write the pipe");
     }
     CloseHandle(inputWrite);
@@ -297,8 +297,8 @@ int HoldUnshared(const std::string& simcheck, const Expected& expected, const st
     if (GetTempPathA(MAX_PATH, folder) == 0 || GetTempFileNameA(folder, "sim", 0, path) == 0) {
         return Fail("cannot name a temporary file");
     }
-    const HANDLE file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    const HANDLE file =
+        CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     DWORD written = 0;
     if (file == INVALID_HANDLE_VALUE ||
         WriteFile(file, document.data(), static_cast<DWORD>(document.size()), &written, nullptr) == 0) {

@@ -237,8 +237,7 @@ std::string ReadInput(const std::string& database)
 void LoadForTheCall(const std::string& database)
 {
     const std::string bytes = Doing("reading the document", [&] { return ReadInput(database); });
-    Doing("storing the document",
-          [&] { standin::HoldDatabase(database, standin::ReadDocument(bytes)); });
+    Doing("storing the document", [&] { standin::HoldDatabase(database, standin::ReadDocument(bytes)); });
 }
 
 CheckOutcome RunCheck(const Arguments& arguments)
