@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # simcheck reads its document once, from a pipe, a FIFO, a socket or standard
-# input as from a file, each message of a stream of messages whole, refuses a
-# standard input that is not a document, and an output it cannot write, like
-# running out of memory, is an error with a message.
+# input as from a file, each message of a stream of messages whole, and
+# refuses a standard input that is not a document; an output it cannot write,
+# and memory that runs out, are errors with a message.
 # Usage: streams.sh SIMCHECK PASSING_DOCUMENT [LAUNCHER...]
 # With a launcher (Wine for simcheck.exe), the cases that name Unix paths of
 # streams (/dev/stdin, a FIFO by name) and Unix sockets of messages are left
