@@ -233,6 +233,43 @@ if [ ${#launcher[@]} -eq 0 ] && [ -z "${SIMCHECK_SANITIZED:-}" ]; then
             failed=1
         fi
     done
+
+    # Under every limit from 16 MiB up, 1 MiB apart, until there is enough,
+    # the trace of a list of a million names is either all of it or one of
+    # those lines: memory runs out while checking (the record of calls) and
+    # while printing (the one line of 10 MB that lists them) too.
+    {
+        printf '{"objects": {"__initial_varno_report_check_info__": {"STREAMS": ["0"'
+        seq 1 1000000 | sed 's/.*/, "&"/' | tr -d '\n'
+        printf ']}}}'
+    } >"$work/long-list.json"
+    run --trace --type varno "$work/long-list.json" >"$work/whole-trace" 2>/dev/null
+    whole_status=$?
+    refusals=0
+    for limit in $(seq 16384 1024 262144); do
+        (
+            ulimit -v "$limit"
+            run --trace --type varno "$work/long-list.json" >"$work/out" 2>"$work/err"
+        )
+        status=$?
+        if [ "$status" = "$whole_status" ] && cmp -s "$work/out" "$work/whole-trace"; then
+            break
+        fi
+        refusals=$((refusals + 1))
+        if [ "$status" != 2 ] || [ -s "$work/out" ] || [ "$(wc -l <"$work/err")" != 1 ] ||
+            ! grep -q -x -E 'simcheck: out of memory while ((reading|storing|checking) the document|printing the result)' \
+                "$work/err"; then
+            echo "a trace within $limit KiB: status $status, expected the whole trace or one line of running out:" >&2
+            head -c 300 "$work/out" >&2
+            cat "$work/err" >&2
+            failed=1
+            break
+        fi
+    done
+    if [ "$refusals" = 0 ] || [ "$limit" = 262144 ]; then
+        echo "a trace within a limit: $refusals refusals, up to $limit KiB; the limits prove nothing" >&2
+        failed=1
+    fi
 fi
 
 if [ -w /dev/full ]; then
