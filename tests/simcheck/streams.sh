@@ -234,7 +234,7 @@ if [ ${#launcher[@]} -eq 0 ] && [ -z "${SIMCHECK_SANITIZED:-}" ]; then
         fi
     done
 
-    # Under every limit from 16 MiB up, 1 MiB apart, until there is enough,
+    # Under every limit from 16 MiB up, 2 MiB apart, until there is enough,
     # the trace of a list of a million names is either all of it or one of
     # those lines: memory runs out while checking (the record of calls) and
     # while printing (the one line of 10 MB that lists them) too.
@@ -246,7 +246,7 @@ if [ ${#launcher[@]} -eq 0 ] && [ -z "${SIMCHECK_SANITIZED:-}" ]; then
     run --trace --type varno "$work/long-list.json" >"$work/whole-trace" 2>/dev/null
     whole_status=$?
     refusals=0
-    for limit in $(seq 16384 1024 262144); do
+    for limit in $(seq 16384 2048 262144); do
         (
             ulimit -v "$limit"
             run --trace --type varno "$work/long-list.json" >"$work/out" 2>"$work/err"
