@@ -320,8 +320,11 @@ fi
 # before it stays. Not under a launcher: Wine and the Wine server it starts
 # are ended by the signal themselves.
 if [ ${#launcher[@]} -eq 0 ]; then
+    # The limit cuts every file the run writes: a coverage build's counts
+    # go to files of their own, not into the build's.
     (
         ulimit -f 4
+        export GCOV_PREFIX="$work/counts"
         run --trace --type varno "$work/long.json" >"$work/out" 2>"$work/err"
     )
     expect "past a file-size limit" $? 2 "simcheck: cannot write the output: File too large"
