@@ -212,19 +212,23 @@ if [ ${#launcher[@]} -eq 0 ]; then
 fi
 
 # Running out of memory is one line that says what simcheck was doing, and
-# nothing on standard output: this document of 12.9 MB cannot be read
-# within 12,000 KiB, nor its million names stored within 32 MiB.
+# nothing on standard output: 12 MB cannot be read within 12,000 KiB, nor
+# 300,000 names stored within 16 MiB.
 if [ ${#launcher[@]} -eq 0 ] && [ -z "${SIMCHECK_SANITIZED:-}" ]; then
     {
+        printf '{}'
+        head -c 12000000 /dev/zero | tr '\0' ' '
+    } >"$work/blanks.json"
+    {
         printf '{"objects": {"__initial_tesvan_report_check_info__": {"0": 1'
-        seq 1 1000000 | sed 's/.*/, "&": 1/' | tr -d '\n'
+        seq 1 300000 | sed 's/.*/, "&": 1/' | tr -d '\n'
         printf '}}}'
-    } >"$work/short-names.json"
-    for limit_and_doing in "12000 reading" "32768 storing"; do
-        read -r limit doing <<<"$limit_and_doing"
+    } >"$work/names.json"
+    for case in "12000 reading blanks" "16384 storing names"; do
+        read -r limit doing name <<<"$case"
         (
             ulimit -v "$limit"
-            run --type tesvan "$work/short-names.json" >"$work/out" 2>"$work/err"
+            run --type tesvan "$work/$name.json" >"$work/out" 2>"$work/err"
         )
         expect "out of memory while $doing" $? 2 "simcheck: out of memory while $doing the document"
         if [ -s "$work/out" ] || [ "$(wc -l <"$work/err")" != 1 ]; then
@@ -234,19 +238,26 @@ if [ ${#launcher[@]} -eq 0 ] && [ -z "${SIMCHECK_SANITIZED:-}" ]; then
         fi
     done
 
-    # Under every limit from 16 MiB up, 2 MiB apart, until there is enough,
-    # the trace of a list of a million names is either all of it or one of
-    # those lines: memory runs out while checking (the record of calls) and
-    # while printing (the one line of 10 MB that lists them) too.
+    # Under every limit from the least that simcheck starts in, 512 KiB
+    # apart, until there is enough, the trace of a list of 100,000 names is
+    # either all of it or one of those lines: memory runs out while checking
+    # (the record of calls) and while printing (the one line that lists
+    # them) too.
+    echo '{}' >"$work/empty.json"
+    least=4096
+    until [ "$least" -ge 262144 ] ||
+        (ulimit -v "$least" && run --type varno "$work/empty.json") >/dev/null 2>&1 || [ $? = 1 ]; do
+        least=$((least + 512))
+    done
     {
         printf '{"objects": {"__initial_varno_report_check_info__": {"STREAMS": ["0"'
-        seq 1 1000000 | sed 's/.*/, "&"/' | tr -d '\n'
+        seq 1 100000 | sed 's/.*/, "&"/' | tr -d '\n'
         printf ']}}}'
     } >"$work/long-list.json"
     run --trace --type varno "$work/long-list.json" >"$work/whole-trace" 2>/dev/null
     whole_status=$?
     refusals=0
-    for limit in $(seq 16384 2048 262144); do
+    for limit in $(seq "$least" 512 262144); do
         (
             ulimit -v "$limit"
             run --trace --type varno "$work/long-list.json" >"$work/out" 2>"$work/err"
