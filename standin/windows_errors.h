@@ -6,6 +6,8 @@
 
 #ifdef _WIN32
 #  include <cerrno>
+#  include <string>
+#  include <system_error>
 
 #  include <windows.h>
 
@@ -51,6 +53,16 @@ inline int ErrnoOfWindowsError(DWORD error)
     default:
         return EIO;
     }
+}
+
+// What stopped an open or a read, in words: the C library's, except where
+// Windows knows more than they can say.
+inline std::string ReasonOfWindowsError(DWORD error)
+{
+    if (error == ERROR_SHARING_VIOLATION) {
+        return "the file is open in another program that does not share it";
+    }
+    return std::generic_category().message(ErrnoOfWindowsError(error));
 }
 
 }  // namespace standin

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -186,11 +187,56 @@ int Write(std::string_view text, int status)
     return output.Finish(status);
 }
 
+// What simcheck was doing when memory ran out; thrown in place of
+// std::bad_alloc, and allocating nothing itself.
+struct OutOfMemory {
+    const char* doing;
+};
+
+template <typename Step>
+auto Doing(const char* doing, const Step& step)
+{
+    try {
+        return step();
+    } catch (const std::bad_alloc&) {
+        throw OutOfMemory{doing};
+    }
+}
+
+#ifdef _WIN32
+bool StandardInputIsTerminal()
+{
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
+constexpr const char* kEndOfTerminalInput = "Ctrl-Z then Enter";
+#else
+bool StandardInputIsTerminal()
+{
+    return isatty(0) != 0;
+}
+
+constexpr const char* kEndOfTerminalInput = "Ctrl-D";
+#endif
+
+std::string ReadInput(const std::string& database)
+{
+    if (database != "-") {
+        return standin::ReadDocumentFile(database);
+    }
+    // A command that waits without a word looks hung.
+    if (StandardInputIsTerminal()) {
+        Say(std::string("reading the document from the terminal; end it with ") + kEndOfTerminalInput);
+    }
+    return standin::ReadStandardInput();
+}
+
 // Reads the document once, with the stand-in's loader.
 standin::StoredDocumentPtr LoadForTheCall(const std::string& database)
 {
-    const std::string bytes = database == "-" ? standin::ReadStandardInput() : standin::ReadDocumentFile(database);
-    return standin::ReadDocument(bytes);
+    const std::string bytes = Doing("reading the document", [&] { return ReadInput(database); });
+    return Doing("storing the document", [&] { return standin::ReadDocument(bytes); });
 }
 
 CheckOutcome RunCheck(const Arguments& arguments)
@@ -243,25 +289,38 @@ int Run(const std::vector<std::string>& words)
     } catch (const standin::DocumentError& error) {
         return Refuse(ShortName(arguments.database) + ": " + error.what());
     }
-    CheckOutcome outcome;
-    {
+    const CheckOutcome outcome = Doing("checking the document", [&] {
         // The library opens the database by the name it is given; the
         // stand-in answers from the document held under it, not the file.
         const standin::HeldDocument held(arguments.database, document);
-        outcome = RunCheck(arguments);
-    }
+        return RunCheck(arguments);
+    });
     StandardOutput output;
     const Writer write = [&output](std::string_view text) { output.Write(text); };
-    if (arguments.json) {
-        WriteJson(outcome, write);
-    } else {
-        WritePlain(outcome, write);
-    }
+    Doing("printing the result", [&] {
+        if (arguments.json) {
+            WriteJson(outcome, write);
+        } else {
+            WritePlain(outcome, write);
+        }
+    });
     const int status = output.Finish(outcome.result == 1 ? kExitPass : kExitFail);
     if (status == kExitFail) {
         HintAtFail(arguments, outcome);
     }
     return status;
+}
+
+// Running out of memory is a refusal in one line, never an abort.
+int RunWithinMemory(const std::vector<std::string>& words)
+{
+    try {
+        return Run(words);
+    } catch (const OutOfMemory& error) {
+        return Refuse(std::string("out of memory while ") + error.doing);
+    } catch (const std::bad_alloc&) {
+        return Refuse("out of memory");
+    }
 }
 
 }  // namespace
@@ -298,14 +357,16 @@ int wmain(int argc, wchar_t** argv)
         }
         words.push_back(word);
     }
-    return Run(words);
+    return RunWithinMemory(words);
 }
 #else
 int main(int argc, char** argv)
 {
-    // A closed pipe on standard output is a write error with a message, as
-    // on Windows, not the end of the command.
+    // A closed pipe on standard output, or one past the file-size limit, is
+    // a write error with a message, as on Windows, not the end of the
+    // command.
     std::signal(SIGPIPE, SIG_IGN);
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
+    std::signal(SIGXFSZ, SIG_IGN);
+    return RunWithinMemory(std::vector<std::string>(argv + 1, argv + argc));
 }
 #endif
