@@ -1,5 +1,6 @@
 #include "standin/json_reader.h"
 
+#include "standin/byte_words.h"
 #include "standin/document.h"
 #include "standin/utf8.h"
 
@@ -230,11 +231,28 @@ private:
         }
     }
 
-    Token Next(const char* expected)
+    // An indented document has runs of blanks: after the first, eight bytes
+    // at a time.
+    void SkipBlanks()
     {
+        namespace words = bytewords;
         while (at_ < input_.size() && IsBlank(input_[at_])) {
             ++at_;
+            for (; input_.size() - at_ >= words::kBytes; at_ += words::kBytes) {
+                const std::uint64_t word = words::WordAt(input_, at_);
+                const std::uint64_t blanks = words::BytesEqual(word, ' ') | words::BytesEqual(word, '\n') |
+                                             words::BytesEqual(word, '\r') | words::BytesEqual(word, '\t');
+                if (blanks != words::kHigh) {
+                    at_ += words::FirstMarked(~blanks & words::kHigh);
+                    return;
+                }
+            }
         }
+    }
+
+    Token Next(const char* expected)
+    {
+        SkipBlanks();
         Token token;
         token.start = at_;
         if (at_ == input_.size()) {
@@ -386,10 +404,26 @@ private:
     // before one that ends it (a control character, the end of input).
     Token TextToken()
     {
+        namespace words = bytewords;
         const std::size_t open = at_;
         std::size_t stop = open + 1;
-        while (stop < input_.size() && input_[stop] != '"' && static_cast<unsigned char>(input_[stop]) >= 0x20) {
-            stop += input_[stop] == '\\' ? 2 : 1;
+        while (stop < input_.size()) {
+            // Eight bytes at a time up to the first that is not plain.
+            if (input_.size() - stop >= words::kBytes) {
+                const std::uint64_t word = words::WordAt(input_, stop);
+                const std::uint64_t marks =
+                    words::BytesEqual(word, '"') | words::BytesEqual(word, '\\') | words::ControlBytes(word);
+                if (marks == 0) {
+                    stop += words::kBytes;
+                    continue;
+                }
+                stop += words::FirstMarked(marks);
+            }
+            const auto c = static_cast<unsigned char>(input_[stop]);
+            if (c == '"' || c < 0x20) {
+                break;
+            }
+            stop += c == '\\' ? 2 : 1;
         }
         stop = std::min(stop, input_.size());
         char* const out = events_.TextSpace(stop - open - 1);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
+#include <utility>
 
 namespace standin {
 
@@ -69,57 +69,165 @@ StoredDocument::Text StoredDocument::AddEntry(std::string_view key, const Stored
     return entries_.back().key;
 }
 
-bool StoredDocument::Before(Text a, Text b)
+namespace {
+
+// A name's place in the order of names, as far as its first eight bytes and
+// its length decide it: in one comparison of two integers, most names.
+struct NameKey {
+    std::uint64_t prefix = 0;  // the first eight bytes, big-endian, zeros past the end
+    std::uint32_t length = 0;
+};
+
+NameKey KeyOf(std::string_view name)
 {
-    ++nameComparisons_;
-    const int order = View(a).compare(View(b));
-    return order < 0 || (order == 0 && a.offset < b.offset);
+    unsigned char first[8] = {};
+    if (!name.empty()) {
+        std::memcpy(first, name.data(), std::min<std::size_t>(name.size(), sizeof first));
+    }
+    NameKey key;
+    for (const unsigned char byte : first) {
+        key.prefix = key.prefix << 8 | byte;
+    }
+    key.length = static_cast<std::uint32_t>(name.size());
+    return key;
 }
+
+// The order of names: by their first eight bytes, then by length, then by
+// the bytes after the eighth, which `textOf` gives only when they decide.
+// Any total order serves the lookups; this one rarely reads the pool.
+template <typename TextOf>
+int Order(NameKey a, NameKey b, TextOf textOf)
+{
+    if (a.prefix != b.prefix) {
+        return a.prefix < b.prefix ? -1 : 1;
+    }
+    if (a.length != b.length) {
+        return a.length < b.length ? -1 : 1;
+    }
+    if (a.length <= 8) {
+        return 0;
+    }
+    const auto [aText, bText] = textOf();
+    return std::memcmp(aText + 8, bText + 8, a.length - 8);
+}
+
+int Order(std::string_view a, std::string_view b)
+{
+    return Order(KeyOf(a), KeyOf(b), [&] { return std::pair(a.data(), b.data()); });
+}
+
+// A name to sort: its key, and its place in the list it was given in.
+struct SortKey {
+    NameKey key;
+    std::uint32_t index = 0;
+};
+
+// The names of a list, the i-th at `textOf(i)`, in the order of names; equal
+// names stand together in the list's order. A merge sort: at most n log2 n
+// comparisons whatever the order they come in, which no input can steer.
+template <typename TextOf>
+void SortNames(const char* pool, std::size_t count, TextOf textOf, std::vector<SortKey>& keys,
+               std::uint64_t& comparisons)
+{
+    keys.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const StoredDocument::Text text = textOf(i);
+        keys[i] = SortKey{KeyOf({pool + text.offset, text.length}), static_cast<std::uint32_t>(i)};
+    }
+    std::uint64_t made = 0;
+    std::stable_sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+        ++made;
+        return Order(a.key, b.key,
+                     [&] { return std::pair(pool + textOf(a.index).offset, pool + textOf(b.index).offset); }) < 0;
+    });
+    comparisons += made;
+}
+
+// Whether the names that `keys[i - 1]` and `keys[i]` stand for are equal.
+template <typename TextOf>
+bool SameAsBefore(const char* pool, const std::vector<SortKey>& keys, std::size_t i, TextOf textOf)
+{
+    const SortKey& a = keys[i - 1];
+    const SortKey& b = keys[i];
+    return Order(a.key, b.key, [&] {
+               return std::pair(pool + textOf(a.index).offset, pool + textOf(b.index).offset);
+           }) == 0;
+}
+
+// Puts what stood at items[begin + keys[i].index] at items[begin + i],
+// moving each item once; the indexes are spent.
+template <typename Item>
+void Rearrange(std::vector<Item>& items, std::size_t begin, std::vector<SortKey>& keys)
+{
+    for (std::uint32_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].index == i) {
+            continue;
+        }
+        const Item held = items[begin + i];
+        std::uint32_t to = i;
+        for (std::uint32_t from = keys[to].index; from != i; from = keys[to].index) {
+            items[begin + to] = items[begin + from];
+            keys[to].index = to;
+            to = from;
+        }
+        items[begin + to] = held;
+        keys[to].index = to;
+    }
+}
+
+}  // namespace
 
 std::optional<StoredDocument::Repeat> StoredDocument::Sort()
 {
     // Sorted, equal names stand together, the first in the document first:
-    // of all the names equal to the one before them, the one with the
-    // smallest offset is where a repeat first shows.
+    // of the names equal to the one before them, the one with the smallest
+    // offset is where a repeat first shows.
     std::optional<Repeat> first;
     const auto consider = [&](const Object* object, Text name) {
         if (!first || name.offset < first->name.offset) {
             first = Repeat{object, name};
         }
     };
-    std::sort(objects_.begin(), objects_.end(),
-              [this](const Object& a, const Object& b) { return Before(a.name, b.name); });
-    for (std::size_t i = 1; i < objects_.size(); ++i) {
-        if (View(objects_[i].name) == View(objects_[i - 1].name)) {
-            consider(nullptr, objects_[i].name);
+    const char* const pool = pool_.get();
+    std::vector<SortKey> keys;
+    const auto objectName = [this](std::size_t i) { return objects_[i].name; };
+    SortNames(pool, objects_.size(), objectName, keys, nameComparisons_);
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (SameAsBefore(pool, keys, i, objectName)) {
+            consider(nullptr, objects_[keys[i].index].name);
         }
     }
+    Rearrange(objects_, 0, keys);
     for (const Object& object : objects_) {
-        const auto begin = entries_.begin() + object.firstEntry;
-        const auto end = begin + object.entryCount;
-        std::sort(begin, end, [this](const Entry& a, const Entry& b) { return Before(a.key, b.key); });
-        for (auto entry = begin; entry != end && entry + 1 != end; ++entry) {
-            if (View(entry[1].key) == View(entry[0].key)) {
-                consider(&object, entry[1].key);
+        if (object.entryCount < 2) {
+            continue;
+        }
+        const auto key = [&](std::size_t i) { return entries_[object.firstEntry + i].key; };
+        SortNames(pool, object.entryCount, key, keys, nameComparisons_);
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+            if (SameAsBefore(pool, keys, i, key)) {
+                consider(&object, key(keys[i].index));
             }
         }
+        Rearrange(entries_, object.firstEntry, keys);
     }
     return first;
 }
 
 std::optional<StoredDocument::RepeatInList> StoredDocument::FirstRepeatIn(const std::vector<Text>& texts)
 {
-    std::vector<std::uint32_t> order(texts.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return Before(texts[a], texts[b]); });
+    std::vector<SortKey> keys;
+    const auto text = [&](std::size_t i) { return texts[i]; };
+    SortNames(pool_.get(), texts.size(), text, keys, nameComparisons_);
+    // The first two of each group of equal texts are its earliest pair.
     std::optional<RepeatInList> first;
-    std::size_t group = 0;
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        if (View(texts[order[i]]) != View(texts[order[group]])) {
-            group = i;
-        } else if (i == group + 1 && (!first || order[i] < first->later)) {
-            first = RepeatInList{order[i], order[group]};
+    bool inGroup = false;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const bool same = SameAsBefore(pool_.get(), keys, i, text);
+        if (same && !inGroup && (!first || keys[i].index < first->later)) {
+            first = RepeatInList{keys[i].index, keys[i - 1].index};
         }
+        inGroup = same;
     }
     return first;
 }
@@ -127,8 +235,9 @@ std::optional<StoredDocument::RepeatInList> StoredDocument::FirstRepeatIn(const 
 const StoredDocument::Object* StoredDocument::FindObject(std::string_view name) const
 {
     const auto found =
-        std::lower_bound(objects_.begin(), objects_.end(), name,
-                         [this](const Object& object, std::string_view sought) { return View(object.name) < sought; });
+        std::lower_bound(objects_.begin(), objects_.end(), name, [this](const Object& object, std::string_view sought) {
+            return Order(View(object.name), sought) < 0;
+        });
     return found != objects_.end() && View(found->name) == name ? &*found : nullptr;
 }
 
@@ -136,8 +245,9 @@ const StoredDocument::StoredValue* StoredDocument::FindValue(const Object& objec
 {
     const auto begin = entries_.begin() + object.firstEntry;
     const auto end = begin + object.entryCount;
-    const auto found = std::lower_bound(
-        begin, end, key, [this](const Entry& entry, std::string_view sought) { return View(entry.key) < sought; });
+    const auto found = std::lower_bound(begin, end, key, [this](const Entry& entry, std::string_view sought) {
+        return Order(View(entry.key), sought) < 0;
+    });
     return found != end && View(found->key) == key ? &found->value : nullptr;
 }
 

@@ -106,9 +106,6 @@ public:
     std::uint64_t NameComparisons() const { return nameComparisons_; }
 
 private:
-    // Texts by their bytes, equal ones by their place in the document.
-    bool Before(Text a, Text b);
-
     // poolUsed_ bytes of texts, each followed by a NUL, then free room.
     std::unique_ptr<char[]> pool_;
     std::size_t poolUsed_ = 0;

@@ -69,25 +69,6 @@ inline bool NeedsEscape(char32_t point)
     return control || separator || bidirectional || point == 0xFEFF;
 }
 
-// Where `text` first holds a byte that is not part of well-formed UTF-8, or
-// npos.
-inline std::size_t FirstMalformedByte(std::string_view text)
-{
-    std::size_t at = 0;
-    while (at < text.size()) {
-        if (static_cast<unsigned char>(text[at]) < 0x80) {
-            ++at;
-            continue;
-        }
-        const std::size_t length = SequenceLength(text, at);
-        if (length == 0) {
-            return at;
-        }
-        at += length;
-    }
-    return std::string_view::npos;
-}
-
 // `text` cut after `most` code points, each byte that is not UTF-8 counting
 // as one, so that a run of stray bytes is cut too.
 inline std::string_view FirstCodePoints(std::string_view text, std::size_t most)

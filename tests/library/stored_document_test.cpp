@@ -102,8 +102,7 @@ std::string DocumentOf(const std::vector<std::string>& names, Placement placemen
 TEST_F(StoredDocumentTest, CraftedNamesCostAtMostNLogNComparisons)
 {
     constexpr std::size_t kNames = 4096;
-    const std::vector<std::string> colliding = craftednames::FnvCollidingNames(kNames);
-    ASSERT_EQ(craftednames::Fnv1a(colliding.front()), craftednames::Fnv1a(colliding.back()));
+    const std::vector<std::string> adversary = craftednames::QuicksortAdversaryNames(kNames);
     const std::vector<std::string> sorted = craftednames::SharedPrefixNames(kNames, std::string(500, 'p'));
     std::vector<std::string> reversed = sorted;
     std::reverse(reversed.begin(), reversed.end());
@@ -112,7 +111,7 @@ TEST_F(StoredDocumentTest, CraftedNamesCostAtMostNLogNComparisons)
         const std::vector<std::string>& names;
     };
     const Case cases[] = {
-        {"one FNV-1a value", colliding},
+        {"quicksort's worst order", adversary},
         {"a long shared prefix, sorted", sorted},
         {"a long shared prefix, reversed", reversed},
     };
