@@ -5,8 +5,9 @@
 // is the median of the rounds. simcheck is timed as a whole run (start-up,
 // read, load, check); the peers time only their own reading, in process.
 //
-//   simcheck_peers [--runs N] [--python PATH] [--bytes N] [SIMCHECK]
+//   simcheck_peers [--runs N] [--python PATH] [--bytes N] [--only TEXT] [SIMCHECK]
 //
+// --only measures only the documents whose name holds TEXT.
 // Exits 1 when simcheck takes longer than json.load on any document.
 #include "bench/runner.h"
 #include "bench/shapes.h"
@@ -41,6 +42,7 @@ struct Options {
     std::string simdjson = SIMDJSON_WALK_PATH;
     std::size_t bytes = benchshapes::kMaxBytes;
     int runs = 7;
+    std::string only;
 };
 
 bool ReadOptions(int argc, char** argv, Options& options)
@@ -53,6 +55,8 @@ bool ReadOptions(int argc, char** argv, Options& options)
             options.python = argv[++i];
         } else if (std::strcmp(argv[i], "--bytes") == 0 && hasValue) {
             options.bytes = std::min<std::size_t>(std::strtoull(argv[++i], nullptr, 10), benchshapes::kMaxBytes);
+        } else if (std::strcmp(argv[i], "--only") == 0 && hasValue) {
+            options.only = argv[++i];
         } else if (argv[i][0] != '-') {
             options.simcheck = argv[i];
         } else {
@@ -95,7 +99,7 @@ int main(int argc, char** argv)
     const benchshapes::Runner runner;
     Options options;
     if (!ReadOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: simcheck_peers [--runs N] [--python PATH] [--bytes N] [SIMCHECK]\n");
+        std::fprintf(stderr, "usage: simcheck_peers [--runs N] [--python PATH] [--bytes N] [--only TEXT] [SIMCHECK]\n");
         return 2;
     }
     std::string path = (std::filesystem::temp_directory_path() / "simcheck-peers-XXXXXX.json").string();
@@ -125,6 +129,9 @@ int main(int argc, char** argv)
     int overGoal = 0;
     const bool withSimdjson = !options.simdjson.empty();
     for (const Document& document : documents) {
+        if (document.name.find(options.only) == std::string::npos) {
+            continue;
+        }
         std::size_t pieces = 0;
         std::ofstream(path, std::ios::binary) << benchshapes::Build(document.shape, document.bytes, pieces);
         // The exit status of the first run is the one every run must give.

@@ -402,7 +402,21 @@ private:
 
     // An escaped \u0000 is a character to JSON, but a host that takes the
     // name or text as a C string would cut it there.
-    static bool HoldsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+    static bool HoldsNul(std::string_view text)
+    {
+        std::size_t at = 0;
+        for (; text.size() - at >= bytewords::kBytes; at += bytewords::kBytes) {
+            if (bytewords::ZeroBytes(bytewords::WordAt(text, at)) != 0) {
+                return true;
+            }
+        }
+        for (; at < text.size(); ++at) {
+            if (text[at] == '\0') {
+                return true;
+            }
+        }
+        return false;
+    }
     [[noreturn]] static void FailNul(const std::string& field, const char* what)
     {
         Fail(field, std::string(what) + " holds a NUL character (\\u0000), which a C string would cut");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -334,6 +335,7 @@ private:
                 ++at;
             }
         }
+        const std::size_t integerEnd = at;
         if (at < input_.size() && input_[at] == '.') {
             ++at;
             if (!IsDigit(input_, at)) {
@@ -359,6 +361,21 @@ private:
         token.kind = Kind::Number;
         token.start = start;
         token.end = at;
+        // Most numbers are integers that a double holds exactly, so there is
+        // nothing to round.
+        constexpr std::size_t kExactDigits = 15;
+        if (at == integerEnd && at - digits <= kExactDigits) {
+            std::int64_t whole = 0;
+            for (std::size_t digit = digits; digit < at; ++digit) {
+                whole = whole * 10 + (input_[digit] - '0');
+            }
+            token.number = static_cast<double>(digits != start ? -whole : whole);
+            if (digits != start && whole == 0) {
+                token.number = -0.0;
+            }
+            at_ = at;
+            return token;
+        }
         const std::from_chars_result read = std::from_chars(input_.data() + start, input_.data() + at, token.number);
         if (read.ec == std::errc::result_out_of_range) {
             token.number =
@@ -407,6 +424,7 @@ private:
         namespace words = bytewords;
         const std::size_t open = at_;
         std::size_t stop = open + 1;
+        bool escapes = false;
         while (stop < input_.size()) {
             // Eight bytes at a time up to the first that is not plain.
             if (input_.size() - stop >= words::kBytes) {
@@ -423,6 +441,7 @@ private:
             if (c == '"' || c < 0x20) {
                 break;
             }
+            escapes = escapes || c == '\\';
             stop += c == '\\' ? 2 : 1;
         }
         stop = std::min(stop, input_.size());
@@ -431,7 +450,7 @@ private:
         std::size_t at = open + 1;
         while (at < stop) {
             if (input_[at] != '\\') {
-                const void* const escape = std::memchr(input_.data() + at, '\\', stop - at);
+                const void* const escape = escapes ? std::memchr(input_.data() + at, '\\', stop - at) : nullptr;
                 const std::size_t run =
                     (escape != nullptr ? static_cast<const char*>(escape) - input_.data() : stop) - at;
                 std::memcpy(out + written, input_.data() + at, run);

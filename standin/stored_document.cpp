@@ -81,13 +81,17 @@ struct NameKey {
 NameKey KeyOf(std::string_view name)
 {
     unsigned char first[8] = {};
-    if (!name.empty()) {
-        std::memcpy(first, name.data(), std::min<std::size_t>(name.size(), sizeof first));
+    if (name.size() >= sizeof first) {
+        std::memcpy(first, name.data(), sizeof first);
+    } else {
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            first[i] = static_cast<unsigned char>(name[i]);
+        }
     }
     NameKey key;
-    for (const unsigned char byte : first) {
-        key.prefix = key.prefix << 8 | byte;
-    }
+    key.prefix = std::uint64_t{first[0]} << 56 | std::uint64_t{first[1]} << 48 | std::uint64_t{first[2]} << 40 |
+                 std::uint64_t{first[3]} << 32 | std::uint64_t{first[4]} << 24 | std::uint64_t{first[5]} << 16 |
+                 std::uint64_t{first[6]} << 8 | std::uint64_t{first[7]};
     key.length = static_cast<std::uint32_t>(name.size());
     return key;
 }
