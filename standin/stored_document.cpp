@@ -161,7 +161,7 @@ bool SameAsBefore(const char* pool, const std::vector<SortKey>& keys, std::size_
 // Puts what stood at items[begin + keys[i].index] at items[begin + i],
 // moving each item once; the indexes are spent.
 template <typename Item>
-void Rearrange(std::vector<Item>& items, std::size_t begin, std::vector<SortKey>& keys)
+void Rearrange(GrowingArray<Item>& items, std::size_t begin, std::vector<SortKey>& keys)
 {
     for (std::uint32_t i = 0; i < keys.size(); ++i) {
         if (keys[i].index == i) {

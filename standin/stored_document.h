@@ -8,6 +8,7 @@
 #define STANDIN_STORED_DOCUMENT_H
 
 #include "standin/document.h"
+#include "standin/growing_array.h"
 
 #include <cstdint>
 #include <memory>
@@ -110,8 +111,8 @@ private:
     std::unique_ptr<char[]> pool_;
     std::size_t poolUsed_ = 0;
     std::size_t poolSize_ = 0;
-    std::vector<Object> objects_;
-    std::vector<Entry> entries_;
+    GrowingArray<Object> objects_;
+    GrowingArray<Entry> entries_;
     std::uint64_t nameComparisons_ = 0;
 };
 
