@@ -107,7 +107,7 @@ bool IsFlag(Field field)
 // objects once the whole document is read.
 struct NameList {
     const char* field = "";
-    std::vector<StoredDocument::Text> names;
+    GrowingArray<StoredDocument::Text> names;
 };
 
 // Where the loader stands: each state expects the events of one place of

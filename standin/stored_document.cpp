@@ -1,6 +1,7 @@
 #include "standin/stored_document.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -78,21 +79,32 @@ struct NameKey {
     std::uint32_t length = 0;
 };
 
-NameKey KeyOf(std::string_view name)
+std::uint64_t BigEndian(const unsigned char (&bytes)[8])
+{
+    return std::uint64_t{bytes[0]} << 56 | std::uint64_t{bytes[1]} << 48 | std::uint64_t{bytes[2]} << 40 |
+           std::uint64_t{bytes[3]} << 32 | std::uint64_t{bytes[4]} << 24 | std::uint64_t{bytes[5]} << 16 |
+           std::uint64_t{bytes[6]} << 8 | std::uint64_t{bytes[7]};
+}
+
+// `name`'s key. With `written` past the name's first eight bytes, those are
+// read at once, the ones past the name then dropped.
+NameKey KeyOf(std::string_view name, const char* written = nullptr)
 {
     unsigned char first[8] = {};
-    if (name.size() >= sizeof first) {
-        std::memcpy(first, name.data(), sizeof first);
-    } else {
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            first[i] = static_cast<unsigned char>(name[i]);
-        }
-    }
     NameKey key;
-    key.prefix = std::uint64_t{first[0]} << 56 | std::uint64_t{first[1]} << 48 | std::uint64_t{first[2]} << 40 |
-                 std::uint64_t{first[3]} << 32 | std::uint64_t{first[4]} << 24 | std::uint64_t{first[5]} << 16 |
-                 std::uint64_t{first[6]} << 8 | std::uint64_t{first[7]};
     key.length = static_cast<std::uint32_t>(name.size());
+    if (name.size() >= sizeof first || (written != nullptr && written - name.data() >= 8)) {
+        std::memcpy(first, name.data(), sizeof first);
+        key.prefix = BigEndian(first);
+        if (name.size() < sizeof first) {
+            key.prefix = name.empty() ? 0 : key.prefix & ~std::uint64_t{0} << (64 - 8 * name.size());
+        }
+        return key;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        first[i] = static_cast<unsigned char>(name[i]);
+    }
+    key.prefix = BigEndian(first);
     return key;
 }
 
@@ -130,31 +142,83 @@ struct SortKey {
 // names stand together in the list's order. A merge sort: at most n log2 n
 // comparisons whatever the order they come in, which no input can steer.
 template <typename TextOf>
-void SortNames(const char* pool, std::size_t count, TextOf textOf, std::vector<SortKey>& keys,
+void SortNames(std::string_view pool, std::size_t count, TextOf textOf, std::vector<SortKey>& keys,
                std::uint64_t& comparisons)
 {
-    keys.resize(count);
+    keys.clear();
+    keys.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const StoredDocument::Text text = textOf(i);
-        keys[i] = SortKey{KeyOf({pool + text.offset, text.length}), static_cast<std::uint32_t>(i)};
+        keys.push_back(SortKey{KeyOf({pool.data() + text.offset, text.length}, pool.data() + pool.size()),
+                               static_cast<std::uint32_t>(i)});
     }
     std::uint64_t made = 0;
     std::stable_sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
         ++made;
-        return Order(a.key, b.key,
-                     [&] { return std::pair(pool + textOf(a.index).offset, pool + textOf(b.index).offset); }) < 0;
+        return Order(a.key, b.key, [&] {
+                   return std::pair(pool.data() + textOf(a.index).offset, pool.data() + textOf(b.index).offset);
+               }) < 0;
     });
     comparisons += made;
 }
 
+// A value that equal names share and different names mostly do not: a name
+// shorter than eight bytes itself and its length, a longer one its first
+// eight bytes mixed with the rest.
+std::uint64_t Fingerprint(std::string_view name, const char* written)
+{
+    const NameKey key = KeyOf(name, written);
+    if (name.size() < 8) {
+        return key.prefix | name.size();
+    }
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
+    std::uint64_t rest = key.length;
+    for (std::size_t at = 8; at < name.size(); at += 8) {
+        unsigned char word[8] = {};
+        std::memcpy(word, name.data() + at, std::min<std::size_t>(8, name.size() - at));
+        rest = (rest ^ BigEndian(word)) * kMix;
+        rest ^= rest >> 29;
+    }
+    return key.prefix ^ rest;
+}
+
+// Values in order: a radix sort, from the last byte to the first, of the
+// bytes that the values do not all share. A few passes whatever the values.
+void SortValues(std::vector<std::uint64_t>& values)
+{
+    constexpr int kBytes = 8;
+    constexpr std::size_t kByteValues = 256;
+    std::array<std::array<std::uint32_t, kByteValues>, kBytes> counts{};
+    for (const std::uint64_t value : values) {
+        for (int byte = 0; byte < kBytes; ++byte) {
+            ++counts[byte][(value >> (8 * byte)) & 0xFFu];
+        }
+    }
+    std::vector<std::uint64_t> spare(values.size());
+    for (int byte = 0; byte < kBytes; ++byte) {
+        std::array<std::uint32_t, kByteValues>& count = counts[byte];
+        if (std::find(count.begin(), count.end(), values.size()) != count.end()) {
+            continue;
+        }
+        std::uint32_t start = 0;
+        for (std::uint32_t& place : count) {
+            start += std::exchange(place, start);
+        }
+        for (const std::uint64_t value : values) {
+            spare[count[(value >> (8 * byte)) & 0xFFu]++] = value;
+        }
+        values.swap(spare);
+    }
+}
+
 // Whether the names that `keys[i - 1]` and `keys[i]` stand for are equal.
 template <typename TextOf>
-bool SameAsBefore(const char* pool, const std::vector<SortKey>& keys, std::size_t i, TextOf textOf)
+bool SameAsBefore(std::string_view pool, const std::vector<SortKey>& keys, std::size_t i, TextOf textOf)
 {
     const SortKey& a = keys[i - 1];
     const SortKey& b = keys[i];
     return Order(a.key, b.key, [&] {
-               return std::pair(pool + textOf(a.index).offset, pool + textOf(b.index).offset);
+               return std::pair(pool.data() + textOf(a.index).offset, pool.data() + textOf(b.index).offset);
            }) == 0;
 }
 
@@ -192,7 +256,8 @@ std::optional<StoredDocument::Repeat> StoredDocument::Sort()
             first = Repeat{object, name};
         }
     };
-    const char* const pool = pool_.get();
+    // The texts written so far, each followed by its NUL.
+    const std::string_view pool(pool_.get(), poolUsed_);
     std::vector<SortKey> keys;
     const auto objectName = [this](std::size_t i) { return objects_[i].name; };
     SortNames(pool, objects_.size(), objectName, keys, nameComparisons_);
@@ -218,16 +283,29 @@ std::optional<StoredDocument::Repeat> StoredDocument::Sort()
     return first;
 }
 
-std::optional<StoredDocument::RepeatInList> StoredDocument::FirstRepeatIn(const std::vector<Text>& texts)
+std::optional<StoredDocument::RepeatInList> StoredDocument::FirstRepeatIn(std::span<const Text> texts)
 {
+    const std::string_view pool(pool_.get(), poolUsed_);
+    // Texts of different fingerprints differ: a list that holds no
+    // fingerprint twice, as most do, holds no text twice.
+    std::vector<std::uint64_t> fingerprints;
+    fingerprints.reserve(texts.size());
+    for (const Text text : texts) {
+        fingerprints.push_back(Fingerprint({pool.data() + text.offset, text.length}, pool.data() + pool.size()));
+    }
+    SortValues(fingerprints);
+    if (std::adjacent_find(fingerprints.begin(), fingerprints.end()) == fingerprints.end()) {
+        return std::nullopt;
+    }
+    fingerprints = {};
     std::vector<SortKey> keys;
     const auto text = [&](std::size_t i) { return texts[i]; };
-    SortNames(pool_.get(), texts.size(), text, keys, nameComparisons_);
+    SortNames(pool, texts.size(), text, keys, nameComparisons_);
     // The first two of each group of equal texts are its earliest pair.
     std::optional<RepeatInList> first;
     bool inGroup = false;
     for (std::size_t i = 1; i < keys.size(); ++i) {
-        const bool same = SameAsBefore(pool_.get(), keys, i, text);
+        const bool same = SameAsBefore(pool, keys, i, text);
         if (same && !inGroup && (!first || keys[i].index < first->later)) {
             first = RepeatInList{keys[i].index, keys[i - 1].index};
         }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,7 +101,7 @@ public:
     // first appears a second time in document order, if one does.
     std::optional<Repeat> Sort();
     // The same for a list of texts of the pool, given in document order.
-    std::optional<RepeatInList> FirstRepeatIn(const std::vector<Text>& texts);
+    std::optional<RepeatInList> FirstRepeatIn(std::span<const Text> texts);
 
     // The comparisons of names that Sort and FirstRepeatIn made: a test
     // holds them to n log n.
