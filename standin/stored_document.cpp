@@ -127,9 +127,11 @@ int Order(NameKey a, NameKey b, TextOf textOf)
     return std::memcmp(aText + 8, bText + 8, a.length - 8);
 }
 
-int Order(std::string_view a, std::string_view b)
+// Whether a held name comes before the one sought, whose key is made once
+// for the whole search; the pool is written up to `written`.
+bool HeldBefore(std::string_view held, const char* written, NameKey soughtKey, std::string_view sought)
 {
-    return Order(KeyOf(a), KeyOf(b), [&] { return std::pair(a.data(), b.data()); });
+    return Order(KeyOf(held, written), soughtKey, [&] { return std::pair(held.data(), sought.data()); }) < 0;
 }
 
 // A name to sort: its key, and its place in the list it was given in.
@@ -316,10 +318,11 @@ std::optional<StoredDocument::RepeatInList> StoredDocument::FirstRepeatIn(std::s
 
 const StoredDocument::Object* StoredDocument::FindObject(std::string_view name) const
 {
-    const auto found =
-        std::lower_bound(objects_.begin(), objects_.end(), name, [this](const Object& object, std::string_view sought) {
-            return Order(View(object.name), sought) < 0;
-        });
+    const NameKey sought = KeyOf(name);
+    const char* const written = pool_.get() + poolUsed_;
+    const auto found = std::lower_bound(objects_.begin(), objects_.end(), sought, [&](const Object& object, NameKey) {
+        return HeldBefore(View(object.name), written, sought, name);
+    });
     return found != objects_.end() && View(found->name) == name ? &*found : nullptr;
 }
 
@@ -327,8 +330,10 @@ const StoredDocument::StoredValue* StoredDocument::FindValue(const Object& objec
 {
     const auto begin = entries_.begin() + object.firstEntry;
     const auto end = begin + object.entryCount;
-    const auto found = std::lower_bound(begin, end, key, [this](const Entry& entry, std::string_view sought) {
-        return Order(View(entry.key), sought) < 0;
+    const NameKey sought = KeyOf(key);
+    const char* const written = pool_.get() + poolUsed_;
+    const auto found = std::lower_bound(begin, end, sought, [&](const Entry& entry, NameKey) {
+        return HeldBefore(View(entry.key), written, sought, key);
     });
     return found != end && View(found->key) == key ? &found->value : nullptr;
 }
