@@ -13,7 +13,7 @@ namespace benchshapes {
 struct Run {
     int status = -1;  // -1: stopped at the time limit, or killed
     long peakKiB = 0;
-    double seconds = 0;  // from the fork to the end
+    double seconds = 0;    // from the fork to the end
     char output[64] = {};  // the start of standard output, when kept
 };
 

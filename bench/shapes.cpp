@@ -110,8 +110,7 @@ std::vector<Shape> DocumentShapes(std::size_t bytes)
         Crafted("keys in quicksort's worst order", keysOpening, AdversaryNames(bytes, keysOpening, "}}}", 2), Key,
                 "}}}", "one object of short keys"),
         Crafted("keys sharing 200 characters, sorted", keysOpening, prefixed, Key, "}}}", "one object of short keys"),
-        Crafted("keys sharing 200 characters, reversed", keysOpening, reversed, Key, "}}}",
-                "one object of short keys"),
+        Crafted("keys sharing 200 characters, reversed", keysOpening, reversed, Key, "}}}", "one object of short keys"),
         {"two-character keys", "1", objectsOpening + "\"0\":{", twoCharacterKey, "}}}", {}, "one object of short keys"},
         {"many empty objects", "1", objectsOpening, [](std::size_t n) { return Numbered("", n, ":{}"); }, "}}"},
         Crafted("object names in quicksort's worst order", objectsOpening,
@@ -195,8 +194,8 @@ Shape TypicalReport()
       "NOTE": null
     })",
                       n, n / 3, n / 3 + 1, n % 3 == 0 ? "VAPOR" : "LIQUID", 0.2 + 0.3 * x, 0.5 - 0.2 * x, 0.3 - 0.1 * x,
-                      300.0 + 80.0 * x, 101325.0 + 5000.0 * x, 12.5 * (1.0 + x), 310.25 * (1.0 + x), 0.0042 + x,
-                      x, -2.41e8 * (1.0 + x), 780.0 + 200.0 * x);
+                      300.0 + 80.0 * x, 101325.0 + 5000.0 * x, 12.5 * (1.0 + x), 310.25 * (1.0 + x), 0.0042 + x, x,
+                      -2.41e8 * (1.0 + x), 780.0 + 200.0 * x);
         return std::string(text);
     };
     return Shape{"a typical report", "1", opening, stream, "\n  }\n}\n"};

@@ -284,9 +284,9 @@ TEST_F(StoredDocumentTest, ScansMeetEachByteWhereItIs)
         EXPECT_EQ(textOf(opening + plain + "\xC3\xA9" + tail + "\"}}}"), plain + "\xC3\xA9" + tail);
         EXPECT_EQ(textOf(opening + plain + "\"}}}"), plain);
         const std::string valid = R"({"valid":")";
-        EXPECT_EQ(ProblemOf(valid + plain + "\x01"), "not valid JSON at byte " + byte + " (line 1, column " + byte +
-                                                         "): control character U+0001 must be escaped, as \\u0001: " +
-                                                         Quoted("\\\"" + plain + "\\u0001"));
+        EXPECT_EQ(ProblemOf(valid + plain + "\x01"),
+                  "not valid JSON at byte " + byte + " (line 1, column " + byte +
+                      "): control character U+0001 must be escaped, as \\u0001: " + Quoted("\\\"" + plain + "\\u0001"));
         EXPECT_EQ(ProblemOf(valid + plain + "\xFF" + tail + "\"}"), "byte " + byte + " is not UTF-8");
         EXPECT_EQ(ProblemOf(valid + plain + "\xE2\x82" + tail + "\"}"), "byte " + byte + " is not UTF-8");
         EXPECT_EQ(ProblemOf(valid + plain + std::string(1, '\0') + tail + "\"}"),
@@ -301,8 +301,7 @@ TEST_F(StoredDocumentTest, ScansMeetEachByteWhereItIs)
         const std::size_t lines = static_cast<std::size_t>(std::count(blanks.begin(), blanks.end(), '\n'));
         const std::size_t column = newline == std::string::npos ? at + 2 : at - newline;
         EXPECT_EQ(ProblemOf("{" + blanks + "x}"), "not valid JSON at byte " + std::to_string(at + 2) + " (line " +
-                                                      std::to_string(lines + 1) + ", column " +
-                                                      std::to_string(column) +
+                                                      std::to_string(lines + 1) + ", column " + std::to_string(column) +
                                                       "): unexpected \"x\"; expected a name in quotes or \"}\"");
     }
 }
