@@ -12,7 +12,7 @@
 
 namespace benchshapes {
 
-constexpr std::size_t kMaxBytes = 16u * 1024u * 1024u;
+constexpr std::size_t kMaxBytes = std::size_t{16} * 1024 * 1024;
 
 // The goals. Memory: peak at most kMemoryFactor times the file plus 16 MiB;
 // a single long text kTextMemoryFactor times: the file and the text decoded

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <string_view>
 #include <vector>
 
@@ -57,15 +58,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: simdjson_walk FILE\n");
         return 2;
     }
-    const auto start = std::chrono::steady_clock::now();
-    simdjson::dom::parser parser;
-    simdjson::dom::element root;
-    if (const simdjson::error_code error = parser.load(argv[1]).get(root); error != simdjson::SUCCESS) {
-        std::fprintf(stderr, "simdjson_walk: %s\n", simdjson::error_message(error));
+    try {
+        const auto start = std::chrono::steady_clock::now();
+        simdjson::dom::parser parser;
+        simdjson::dom::element root;
+        if (const simdjson::error_code error = parser.load(argv[1]).get(root); error != simdjson::SUCCESS) {
+            std::fprintf(stderr, "simdjson_walk: %s\n", simdjson::error_message(error));
+            return 1;
+        }
+        const std::size_t seen = Walk(root);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%.9f %zu\n", seconds, seen);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "simdjson_walk: %s\n", error.what());
         return 1;
     }
-    const std::size_t seen = Walk(root);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%.9f %zu\n", seconds, seen);
     return 0;
 }

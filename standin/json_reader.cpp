@@ -416,15 +416,12 @@ private:
         return magnitude + (negative ? -exponent : exponent) >= 0;
     }
 
-    // A text is found to its end first, so that it is decoded straight into
-    // space of its own size, and decoded then; a fault in its escapes comes
-    // before one that ends it (a control character, the end of input).
-    Token TextToken()
+    // Where the text opened at `open` ends: its closing quote, a control
+    // character, or the end of input; and whether it holds an escape.
+    std::size_t TextEnd(std::size_t open, bool& escapes) const
     {
         namespace words = bytewords;
-        const std::size_t open = at_;
         std::size_t stop = open + 1;
-        bool escapes = false;
         while (stop < input_.size()) {
             // Eight bytes at a time up to the first that is not plain.
             if (input_.size() - stop >= words::kBytes) {
@@ -444,7 +441,17 @@ private:
             escapes = escapes || c == '\\';
             stop += c == '\\' ? 2 : 1;
         }
-        stop = std::min(stop, input_.size());
+        return std::min(stop, input_.size());
+    }
+
+    // A text is found to its end first, so that it is decoded straight into
+    // space of its own size, and decoded then; a fault in its escapes comes
+    // before one that ends it (a control character, the end of input).
+    Token TextToken()
+    {
+        const std::size_t open = at_;
+        bool escapes = false;
+        const std::size_t stop = TextEnd(open, escapes);
         char* const out = events_.TextSpace(stop - open - 1);
         std::size_t written = 0;
         std::size_t at = open + 1;

@@ -320,19 +320,20 @@ const StoredDocument::Object* StoredDocument::FindObject(std::string_view name) 
 {
     const NameKey sought = KeyOf(name);
     const char* const written = pool_.get() + poolUsed_;
-    const auto found = std::lower_bound(objects_.begin(), objects_.end(), sought, [&](const Object& object, NameKey) {
-        return HeldBefore(View(object.name), written, sought, name);
-    });
+    const auto* const found =
+        std::lower_bound(objects_.begin(), objects_.end(), sought, [&](const Object& object, NameKey) {
+            return HeldBefore(View(object.name), written, sought, name);
+        });
     return found != objects_.end() && View(found->name) == name ? &*found : nullptr;
 }
 
 const StoredDocument::StoredValue* StoredDocument::FindValue(const Object& object, std::string_view key) const
 {
-    const auto begin = entries_.begin() + object.firstEntry;
-    const auto end = begin + object.entryCount;
+    const auto* const begin = entries_.begin() + object.firstEntry;
+    const auto* const end = begin + object.entryCount;
     const NameKey sought = KeyOf(key);
     const char* const written = pool_.get() + poolUsed_;
-    const auto found = std::lower_bound(begin, end, sought, [&](const Entry& entry, NameKey) {
+    const auto* const found = std::lower_bound(begin, end, sought, [&](const Entry& entry, NameKey) {
         return HeldBefore(View(entry.key), written, sought, key);
     });
     return found != end && View(found->key) == key ? &found->value : nullptr;

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace librarytest {
@@ -259,50 +261,85 @@ TEST_F(StoredDocumentTest, RepeatsOfEveryLengthAreFound)
     }
 }
 
+std::string Joined(std::initializer_list<std::string_view> parts)
+{
+    std::string joined;
+    for (const std::string_view part : parts) {
+        joined += part;
+    }
+    return joined;
+}
+
+std::string TextOf(const std::string& json)
+{
+    const std::string held = "scanned text.json";
+    standin::HoldDatabase(held, standin::ReadDocument(json));
+    CkxODB database(0, held.c_str(), 0);
+    CkxSlot slot(nullptr, KX_SLOT_ANY);
+    database.InstantiateObject("o", 0, nullptr)->GetValue("k", slot);
+    std::string text = slot.Text();
+    standin::ReleaseDatabase(held);
+    return text;
+}
+
 // The scans take eight bytes at a time: a byte that ends a run, wherever it
 // falls in a word or in the last bytes of the input, is met where it is.
 TEST_F(StoredDocumentTest, ScansMeetEachByteWhereItIs)
 {
+    using namespace std::string_view_literals;
+    struct TextCase {
+        std::string_view after;  // the plain bytes
+        std::string_view decoded;
+    };
+    // clang-format off
+    const TextCase texts[] = {
+        {"\\nyyyyyyyyy\"}}}",        "\nyyyyyyyyy"},
+        {"\\\"yyyyyyyyy\"}}}",       "\"yyyyyyyyy"},
+        {"\xC3\xA9yyyyyyyyy\"}}}",   "\xC3\xA9yyyyyyyyy"},
+        {"\"}}}",                    ""},
+    };
+    // clang-format on
+    struct ProblemCase {
+        std::string_view after;
+        std::string_view problem;  // after "byte N"
+    };
+    // clang-format off
+    const ProblemCase problems[] = {
+        {"\xFFyyyyyyyyy\"}",         " is not UTF-8"},
+        {"\xE2\x82yyyyyyyyy\"}",     " is not UTF-8"},
+        {"\0yyyyyyyyy\"}"sv,         " is a NUL byte, which a document may not hold"},
+    };
+    // clang-format on
     for (std::size_t at = 0; at <= 17; ++at) {
         SCOPED_TRACE("after " + std::to_string(at) + " plain bytes");
         const std::string plain(at, 'x');
-        const std::string byte = std::to_string(at + 11);  // the text starts at byte 11
-        const auto textOf = [](const std::string& json) {
-            const std::string held = "scanned text.json";
-            standin::HoldDatabase(held, standin::ReadDocument(json));
-            CkxODB database(0, held.c_str(), 0);
-            CkxSlot slot(nullptr, KX_SLOT_ANY);
-            database.InstantiateObject("o", 0, nullptr)->GetValue("k", slot);
-            const std::string text = slot.Text();
-            standin::ReleaseDatabase(held);
-            return text;
-        };
-        const std::string opening = R"({"open":true,"objects":{"o":{"k":")";
-        const std::string tail = "yyyyyyyyy";
-        EXPECT_EQ(textOf(opening + plain + "\\n" + tail + "\"}}}"), plain + "\n" + tail);
-        EXPECT_EQ(textOf(opening + plain + "\\\"" + tail + "\"}}}"), plain + "\"" + tail);
-        EXPECT_EQ(textOf(opening + plain + "\xC3\xA9" + tail + "\"}}}"), plain + "\xC3\xA9" + tail);
-        EXPECT_EQ(textOf(opening + plain + "\"}}}"), plain);
-        const std::string valid = R"({"valid":")";
-        EXPECT_EQ(ProblemOf(valid + plain + "\x01"),
-                  "not valid JSON at byte " + byte + " (line 1, column " + byte +
-                      "): control character U+0001 must be escaped, as \\u0001: " + Quoted("\\\"" + plain + "\\u0001"));
-        EXPECT_EQ(ProblemOf(valid + plain + "\xFF" + tail + "\"}"), "byte " + byte + " is not UTF-8");
-        EXPECT_EQ(ProblemOf(valid + plain + "\xE2\x82" + tail + "\"}"), "byte " + byte + " is not UTF-8");
-        EXPECT_EQ(ProblemOf(valid + plain + std::string(1, '\0') + tail + "\"}"),
-                  "byte " + byte + " is a NUL byte, which a document may not hold");
+        for (const TextCase& text : texts) {
+            EXPECT_EQ(TextOf(Joined({R"({"open":true,"objects":{"o":{"k":")", plain, text.after})),
+                      Joined({plain, text.decoded}));
+        }
+        // The text starts at byte 11.
+        const std::string byte = std::to_string(at + 11);
+        for (const ProblemCase& problem : problems) {
+            EXPECT_EQ(ProblemOf(Joined({R"({"valid":")", plain, problem.after})),
+                      Joined({"byte ", byte, problem.problem}));
+        }
+        EXPECT_EQ(ProblemOf(Joined({R"({"valid":")", plain, "\x01"})),
+                  Joined({"not valid JSON at byte ", byte, " (line 1, column ", byte,
+                          "): control character U+0001 must be escaped, as \\u0001: ",
+                          Quoted(Joined({"\\\"", plain, "\\u0001"}))}));
         // Blanks of every kind, then a byte that begins no token.
         std::string blanks;
         for (std::size_t i = 0; i < at; ++i) {
             blanks.push_back(" \t\r\n"[i % 4]);
         }
-        EXPECT_EQ(ProblemOf("{" + blanks + "\"valid\":" + blanks + "true" + blanks + "}" + blanks), "accepted");
+        EXPECT_EQ(ProblemOf(Joined({"{", blanks, "\"valid\":", blanks, "true", blanks, "}", blanks})), "accepted");
         const std::size_t newline = blanks.rfind('\n');
         const std::size_t lines = static_cast<std::size_t>(std::count(blanks.begin(), blanks.end(), '\n'));
         const std::size_t column = newline == std::string::npos ? at + 2 : at - newline;
-        EXPECT_EQ(ProblemOf("{" + blanks + "x}"), "not valid JSON at byte " + std::to_string(at + 2) + " (line " +
-                                                      std::to_string(lines + 1) + ", column " + std::to_string(column) +
-                                                      "): unexpected \"x\"; expected a name in quotes or \"}\"");
+        EXPECT_EQ(
+            ProblemOf(Joined({"{", blanks, "x}"})),
+            Joined({"not valid JSON at byte ", std::to_string(at + 2), " (line ", std::to_string(lines + 1),
+                    ", column ", std::to_string(column), "): unexpected \"x\"; expected a name in quotes or \"}\""}));
     }
 }
 
