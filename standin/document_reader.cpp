@@ -1,5 +1,6 @@
 // The loader: one pass of the JSON reader that builds the stored document
 // as it goes and stops at the first fault.
+#include "standin/byte_words.h"
 #include "standin/json_reader.h"
 #include "standin/stored_document.h"
 #include "standin/utf8.h"
@@ -27,12 +28,29 @@ struct BadByte {
 
 BadByte FirstBadByte(std::string_view bytes)
 {
-    const std::size_t nul = bytes.find('\0');
-    const std::size_t malformed = FirstMalformedByte(bytes.substr(0, nul));
-    if (malformed != std::string_view::npos) {
-        return BadByte{malformed, false};
+    namespace words = bytewords;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        // Most of a document is ASCII: eight bytes at a time.
+        if (bytes.size() - at >= words::kBytes) {
+            const std::uint64_t word = words::WordAt(bytes, at);
+            if ((words::HighBytes(word) | words::ZeroBytes(word)) == 0) {
+                at += words::kBytes;
+                continue;
+            }
+        }
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte == 0) {
+            return BadByte{at, true};
+        }
+        // A NUL is never part of a sequence: one it cuts is not UTF-8.
+        const std::size_t length = SequenceLength(bytes, at);
+        if (length == 0) {
+            return BadByte{at, false};
+        }
+        at += length;
     }
-    return nul != std::string_view::npos ? BadByte{nul, true} : BadByte{};
+    return BadByte{};
 }
 
 [[noreturn]] void FailAtByte(const BadByte& bad)
@@ -89,7 +107,7 @@ bool IsFlag(Field field)
 // objects once the whole document is read.
 struct NameList {
     const char* field = "";
-    std::vector<StoredDocument::Text> names;
+    GrowingArray<StoredDocument::Text> names;
 };
 
 // Where the loader stands: each state expects the events of one place of
@@ -212,14 +230,14 @@ public:
             const bool isInvalid = list == &invalid_;
             for (std::size_t i = 0; i < list->names.size(); ++i) {
                 const std::string_view name = document_.View(list->names[i]);
-                const std::string entry = std::string(list->field) + "[" + std::to_string(i) + "]";
+                const auto entry = [&] { return std::string(list->field) + "[" + std::to_string(i) + "]"; };
                 StoredDocument::Object* found = document_.FindObject(name);
                 if (found == nullptr) {
-                    Fail(entry, QuoteInput(name) + " is not in objects");
+                    Fail(entry(), QuoteInput(name) + " is not in objects");
                 }
                 StoredDocument::Object& object = *found;
                 if (isInvalid ? object.unavailable : object.invalid) {
-                    Fail(entry,
+                    Fail(entry(),
                          QuoteInput(name) + " is also in " + (isInvalid ? "unavailable_objects" : "invalid_objects"));
                 }
                 (isInvalid ? object.invalid : object.unavailable) = true;
@@ -372,19 +390,33 @@ private:
     void AddName(JsonKind kind)
     {
         NameList& list = *names_;
-        const std::string entry = std::string(list.field) + "[" + std::to_string(list.names.size()) + "]";
+        const auto entry = [&] { return std::string(list.field) + "[" + std::to_string(list.names.size()) + "]"; };
         if (kind != JsonKind::String) {
-            Fail(entry, std::string("must be an object name, not ") + NameOf(kind));
+            Fail(entry(), std::string("must be an object name, not ") + NameOf(kind));
         }
         if (HoldsNul(text_)) {
-            FailNul(entry, "the name");
+            FailNul(entry(), "the name");
         }
         list.names.push_back(document_.AddText(text_));
     }
 
     // An escaped \u0000 is a character to JSON, but a host that takes the
     // name or text as a C string would cut it there.
-    static bool HoldsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+    static bool HoldsNul(std::string_view text)
+    {
+        std::size_t at = 0;
+        for (; text.size() - at >= bytewords::kBytes; at += bytewords::kBytes) {
+            if (bytewords::ZeroBytes(bytewords::WordAt(text, at)) != 0) {
+                return true;
+            }
+        }
+        for (; at < text.size(); ++at) {
+            if (text[at] == '\0') {
+                return true;
+            }
+        }
+        return false;
+    }
     [[noreturn]] static void FailNul(const std::string& field, const char* what)
     {
         Fail(field, std::string(what) + " holds a NUL character (\\u0000), which a C string would cut");

@@ -1,10 +1,12 @@
 #include "standin/json_reader.h"
 
+#include "standin/byte_words.h"
 #include "standin/document.h"
 #include "standin/utf8.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -230,11 +232,28 @@ private:
         }
     }
 
-    Token Next(const char* expected)
+    // An indented document has runs of blanks: after the first, eight bytes
+    // at a time.
+    void SkipBlanks()
     {
+        namespace words = bytewords;
         while (at_ < input_.size() && IsBlank(input_[at_])) {
             ++at_;
+            for (; input_.size() - at_ >= words::kBytes; at_ += words::kBytes) {
+                const std::uint64_t word = words::WordAt(input_, at_);
+                const std::uint64_t blanks = words::BytesEqual(word, ' ') | words::BytesEqual(word, '\n') |
+                                             words::BytesEqual(word, '\r') | words::BytesEqual(word, '\t');
+                if (blanks != words::kHigh) {
+                    at_ += words::FirstMarked(~blanks & words::kHigh);
+                    return;
+                }
+            }
         }
+    }
+
+    Token Next(const char* expected)
+    {
+        SkipBlanks();
         Token token;
         token.start = at_;
         if (at_ == input_.size()) {
@@ -316,6 +335,7 @@ private:
                 ++at;
             }
         }
+        const std::size_t integerEnd = at;
         if (at < input_.size() && input_[at] == '.') {
             ++at;
             if (!IsDigit(input_, at)) {
@@ -341,6 +361,21 @@ private:
         token.kind = Kind::Number;
         token.start = start;
         token.end = at;
+        // Most numbers are integers that a double holds exactly, so there is
+        // nothing to round.
+        constexpr std::size_t kExactDigits = 15;
+        if (at == integerEnd && at - digits <= kExactDigits) {
+            std::int64_t whole = 0;
+            for (std::size_t digit = digits; digit < at; ++digit) {
+                whole = whole * 10 + (input_[digit] - '0');
+            }
+            token.number = static_cast<double>(digits != start ? -whole : whole);
+            if (digits != start && whole == 0) {
+                token.number = -0.0;
+            }
+            at_ = at;
+            return token;
+        }
         const std::from_chars_result read = std::from_chars(input_.data() + start, input_.data() + at, token.number);
         if (read.ec == std::errc::result_out_of_range) {
             token.number =
@@ -381,23 +416,48 @@ private:
         return magnitude + (negative ? -exponent : exponent) >= 0;
     }
 
+    // Where the text opened at `open` ends: its closing quote, a control
+    // character, or the end of input; and whether it holds an escape.
+    std::size_t TextEnd(std::size_t open, bool& escapes) const
+    {
+        namespace words = bytewords;
+        std::size_t stop = open + 1;
+        while (stop < input_.size()) {
+            // Eight bytes at a time up to the first that is not plain.
+            if (input_.size() - stop >= words::kBytes) {
+                const std::uint64_t word = words::WordAt(input_, stop);
+                const std::uint64_t marks =
+                    words::BytesEqual(word, '"') | words::BytesEqual(word, '\\') | words::ControlBytes(word);
+                if (marks == 0) {
+                    stop += words::kBytes;
+                    continue;
+                }
+                stop += words::FirstMarked(marks);
+            }
+            const auto c = static_cast<unsigned char>(input_[stop]);
+            if (c == '"' || c < 0x20) {
+                break;
+            }
+            escapes = escapes || c == '\\';
+            stop += c == '\\' ? 2 : 1;
+        }
+        return std::min(stop, input_.size());
+    }
+
     // A text is found to its end first, so that it is decoded straight into
     // space of its own size, and decoded then; a fault in its escapes comes
     // before one that ends it (a control character, the end of input).
     Token TextToken()
     {
         const std::size_t open = at_;
-        std::size_t stop = open + 1;
-        while (stop < input_.size() && input_[stop] != '"' && static_cast<unsigned char>(input_[stop]) >= 0x20) {
-            stop += input_[stop] == '\\' ? 2 : 1;
-        }
-        stop = std::min(stop, input_.size());
+        bool escapes = false;
+        const std::size_t stop = TextEnd(open, escapes);
         char* const out = events_.TextSpace(stop - open - 1);
         std::size_t written = 0;
         std::size_t at = open + 1;
         while (at < stop) {
             if (input_[at] != '\\') {
-                const void* const escape = std::memchr(input_.data() + at, '\\', stop - at);
+                const void* const escape = escapes ? std::memchr(input_.data() + at, '\\', stop - at) : nullptr;
                 const std::size_t run =
                     (escape != nullptr ? static_cast<const char*>(escape) - input_.data() : stop) - at;
                 std::memcpy(out + written, input_.data() + at, run);

@@ -8,6 +8,7 @@
 #define STANDIN_STORED_DOCUMENT_H
 
 #include "standin/document.h"
+#include "standin/growing_array.h"
 
 #include <cstdint>
 #include <memory>
@@ -106,22 +107,19 @@ public:
     // first appears a second time in document order, if one does.
     std::optional<Repeat> Sort();
     // The same for a list of texts of the pool, given in document order.
-    std::optional<RepeatInList> FirstRepeatIn(const std::vector<Text>& texts);
+    std::optional<RepeatInList> FirstRepeatIn(std::span<const Text> texts);
 
     // The comparisons of names that Sort and FirstRepeatIn made: a test
     // holds them to n log n.
     std::uint64_t NameComparisons() const { return nameComparisons_; }
 
 private:
-    // Texts by their bytes, equal ones by their place in the document.
-    bool Before(Text a, Text b);
-
     // poolUsed_ bytes of texts, each followed by a NUL, then free room.
     std::unique_ptr<char[]> pool_;
     std::size_t poolUsed_ = 0;
     std::size_t poolSize_ = 0;
-    std::vector<Object> objects_;
-    std::vector<Entry> entries_;
+    GrowingArray<Object> objects_;
+    GrowingArray<Entry> entries_;
     std::uint64_t nameComparisons_ = 0;
 };
 

@@ -55,25 +55,6 @@ inline char32_t CodePointAt(std::string_view text, std::size_t at, std::size_t l
     return point;
 }
 
-// Where `text` first holds a byte that is not part of well-formed UTF-8, or
-// npos.
-inline std::size_t FirstMalformedByte(std::string_view text)
-{
-    std::size_t at = 0;
-    while (at < text.size()) {
-        if (static_cast<unsigned char>(text[at]) < 0x80) {
-            ++at;
-            continue;
-        }
-        const std::size_t length = SequenceLength(text, at);
-        if (length == 0) {
-            return at;
-        }
-        at += length;
-    }
-    return std::string_view::npos;
-}
-
 }  // namespace standin
 
 #endif

@@ -1,8 +1,9 @@
 // The stand-in's stored document at sizes where its sorted indexes are
 // deep: every object and key a document holds is found, through the host
 // operations, and nothing else is; names crafted against it cost no more
-// than n log n comparisons; and a document held under a name is the
-// database of that name, without a file.
+// than n log n comparisons; a repeat is found at every length of name; the
+// loader's scans meet each byte where it is; and a document held under a
+// name is the database of that name, without a file.
 #include "standin/stored_document.h"
 #include "tests/library/standin_fixture.h"
 #include "tests/support/crafted_names.h"
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace librarytest {
@@ -102,8 +105,7 @@ std::string DocumentOf(const std::vector<std::string>& names, Placement placemen
 TEST_F(StoredDocumentTest, CraftedNamesCostAtMostNLogNComparisons)
 {
     constexpr std::size_t kNames = 4096;
-    const std::vector<std::string> colliding = craftednames::FnvCollidingNames(kNames);
-    ASSERT_EQ(craftednames::Fnv1a(colliding.front()), craftednames::Fnv1a(colliding.back()));
+    const std::vector<std::string> adversary = craftednames::QuicksortAdversaryNames(kNames);
     const std::vector<std::string> sorted = craftednames::SharedPrefixNames(kNames, std::string(500, 'p'));
     std::vector<std::string> reversed = sorted;
     std::reverse(reversed.begin(), reversed.end());
@@ -112,7 +114,7 @@ TEST_F(StoredDocumentTest, CraftedNamesCostAtMostNLogNComparisons)
         const std::vector<std::string>& names;
     };
     const Case cases[] = {
-        {"one FNV-1a value", colliding},
+        {"quicksort's worst order", adversary},
         {"a long shared prefix, sorted", sorted},
         {"a long shared prefix, reversed", reversed},
     };
@@ -120,9 +122,10 @@ TEST_F(StoredDocumentTest, CraftedNamesCostAtMostNLogNComparisons)
         for (const Placement placement : {Placement::Keys, Placement::Objects, Placement::ListedObjects}) {
             SCOPED_TRACE(names.what + std::string(", placement ") + std::to_string(static_cast<int>(placement)));
             const standin::StoredDocumentPtr document = standin::ReadDocument(DocumentOf(names.names, placement));
-            // Each list of names is sorted once, in about 1.6 n log2 n
-            // comparisons on these names; an index that crafted names can
-            // steer makes n^2 / 2 (8.4 million here).
+            // Each list of names is sorted at most once, by a merge sort: at
+            // most n log2 n comparisons in any order. Quicksort's worst order
+            // takes std::sort to 3.1 n log2 n; an index that crafted names
+            // can steer makes n^2 / 2 (8.4 million here).
             const double sortedNames = static_cast<double>(placement == Placement::ListedObjects ? 2 * kNames : kNames);
             EXPECT_LE(static_cast<double>(document->NameComparisons()),
                       2.0 * sortedNames * std::log2(static_cast<double>(kNames)) + sortedNames);
@@ -204,6 +207,145 @@ TEST_F(StoredDocumentTest, TextsAndNumbersReadAsTheJsonLibraryReadsThem)
         } else {
             EXPECT_EQ(value.kind, Kind::Other);
         }
+    }
+}
+
+std::string ProblemOf(const std::string& json)
+{
+    try {
+        standin::ReadDocument(json);
+    } catch (const standin::DocumentError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+// A name is told from a near miss (its last byte changed, a byte added) and
+// found again at every length around the eight bytes compared at once,
+// wherever it lies in the pool: as an object, a key, and in a list.
+TEST_F(StoredDocumentTest, RepeatsOfEveryLengthAreFound)
+{
+    for (std::size_t length = 0; length <= 20; ++length) {
+        const std::string name(length, 'n');
+        const std::string changed = length == 0 ? "m" : name.substr(0, length - 1) + "m";
+        const std::vector<std::string> names = {name, changed, name + "y", name, changed + "tail"};
+        std::string objects;
+        std::string keys;
+        std::string list;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::string comma = i == 0 ? "" : ", ";
+            objects += comma + Quoted(names[i]) + ": {}";
+            keys += comma + Quoted(names[i]) + ": 1";
+            list += comma + Quoted(names[i]);
+        }
+        SCOPED_TRACE("a name of " + std::to_string(length) + " bytes");
+        EXPECT_EQ(ProblemOf("{\"objects\": {" + objects + "}}"),
+                  "field objects: the name " + Quoted(name) + " appears twice");
+        EXPECT_EQ(ProblemOf("{\"objects\": {\"o\": {" + keys + "}}}"),
+                  "field objects.\"o\": the name " + Quoted(name) + " appears twice");
+        EXPECT_EQ(ProblemOf("{\"invalid_objects\": [" + list + "]}"),
+                  "field invalid_objects[3]: " + Quoted(name) + " is already in the list, at [0]");
+        // Without the repeat, every name is found and nothing else is.
+        const std::vector<std::string> distinct = {name, changed, name + "y", changed + "tail"};
+        std::string json = R"({"open": true, "objects": {)";
+        for (std::size_t i = 0; i < distinct.size(); ++i) {
+            json += (i == 0 ? "" : ", ") + Quoted(distinct[i]) + ": {" + Quoted(distinct[i]) + ": 1}";
+        }
+        json += R"(}, "invalid_objects": [)" + Quoted(name) + ", " + Quoted(changed) + "]}";
+        const std::string held = "repeats of every length.json";
+        standin::HoldDatabase(held, standin::ReadDocument(json));
+        CkxODB database(0, held.c_str(), 0);
+        for (const std::string& object : distinct) {
+            ASSERT_EQ(database.ObjectExists(object.c_str()), 1) << object;
+            CkxGenericObject& found = *database.InstantiateObject(object.c_str(), 0, nullptr);
+            EXPECT_EQ(ValueOf(found, object), 1) << object;
+            EXPECT_EQ(ValueOf(found, object + "y"), 0) << object;
+            EXPECT_EQ(found.IsValid(), object == name || object == changed ? 0 : 1) << object;
+        }
+        EXPECT_EQ(database.ObjectExists((name + "z").c_str()), 0);
+        standin::ReleaseDatabase(held);
+    }
+}
+
+std::string Joined(std::initializer_list<std::string_view> parts)
+{
+    std::string joined;
+    for (const std::string_view part : parts) {
+        joined += part;
+    }
+    return joined;
+}
+
+std::string TextOf(const std::string& json)
+{
+    const std::string held = "scanned text.json";
+    standin::HoldDatabase(held, standin::ReadDocument(json));
+    CkxODB database(0, held.c_str(), 0);
+    CkxSlot slot(nullptr, KX_SLOT_ANY);
+    database.InstantiateObject("o", 0, nullptr)->GetValue("k", slot);
+    std::string text = slot.Text();
+    standin::ReleaseDatabase(held);
+    return text;
+}
+
+// The scans take eight bytes at a time: a byte that ends a run, wherever it
+// falls in a word or in the last bytes of the input, is met where it is.
+TEST_F(StoredDocumentTest, ScansMeetEachByteWhereItIs)
+{
+    using namespace std::string_view_literals;
+    struct TextCase {
+        std::string_view after;  // the plain bytes
+        std::string_view decoded;
+    };
+    // clang-format off
+    const TextCase texts[] = {
+        {"\\nyyyyyyyyy\"}}}",        "\nyyyyyyyyy"},
+        {"\\\"yyyyyyyyy\"}}}",       "\"yyyyyyyyy"},
+        {"\xC3\xA9yyyyyyyyy\"}}}",   "\xC3\xA9yyyyyyyyy"},
+        {"\"}}}",                    ""},
+    };
+    // clang-format on
+    struct ProblemCase {
+        std::string_view after;
+        std::string_view problem;  // after "byte N"
+    };
+    // clang-format off
+    const ProblemCase problems[] = {
+        {"\xFFyyyyyyyyy\"}",         " is not UTF-8"},
+        {"\xE2\x82yyyyyyyyy\"}",     " is not UTF-8"},
+        {"\0yyyyyyyyy\"}"sv,         " is a NUL byte, which a document may not hold"},
+    };
+    // clang-format on
+    for (std::size_t at = 0; at <= 17; ++at) {
+        SCOPED_TRACE("after " + std::to_string(at) + " plain bytes");
+        const std::string plain(at, 'x');
+        for (const TextCase& text : texts) {
+            EXPECT_EQ(TextOf(Joined({R"({"open":true,"objects":{"o":{"k":")", plain, text.after})),
+                      Joined({plain, text.decoded}));
+        }
+        // The text starts at byte 11.
+        const std::string byte = std::to_string(at + 11);
+        for (const ProblemCase& problem : problems) {
+            EXPECT_EQ(ProblemOf(Joined({R"({"valid":")", plain, problem.after})),
+                      Joined({"byte ", byte, problem.problem}));
+        }
+        EXPECT_EQ(ProblemOf(Joined({R"({"valid":")", plain, "\x01"})),
+                  Joined({"not valid JSON at byte ", byte, " (line 1, column ", byte,
+                          "): control character U+0001 must be escaped, as \\u0001: ",
+                          Quoted(Joined({"\\\"", plain, "\\u0001"}))}));
+        // Blanks of every kind, then a byte that begins no token.
+        std::string blanks;
+        for (std::size_t i = 0; i < at; ++i) {
+            blanks.push_back(" \t\r\n"[i % 4]);
+        }
+        EXPECT_EQ(ProblemOf(Joined({"{", blanks, "\"valid\":", blanks, "true", blanks, "}", blanks})), "accepted");
+        const std::size_t newline = blanks.rfind('\n');
+        const std::size_t lines = static_cast<std::size_t>(std::count(blanks.begin(), blanks.end(), '\n'));
+        const std::size_t column = newline == std::string::npos ? at + 2 : at - newline;
+        EXPECT_EQ(
+            ProblemOf(Joined({"{", blanks, "x}"})),
+            Joined({"not valid JSON at byte ", std::to_string(at + 2), " (line ", std::to_string(lines + 1),
+                    ", column ", std::to_string(column), "): unexpected \"x\"; expected a name in quotes or \"}\""}));
     }
 }
 
