@@ -253,7 +253,7 @@ TEST_F(StoredDocumentTest, RepeatsOfEveryLengthAreFound)
         }
         json += R"(}, "invalid_objects": [)" + Quoted(name) + ", " + Quoted(changed) + "]}";
         const std::string held = "repeats of every length.json";
-        standin::HoldDatabase(held, standin::ReadDocument(json));
+        const standin::HeldDocument holding(held, standin::ReadDocument(json));
         CkxODB database(0, held.c_str(), 0);
         for (const std::string& object : distinct) {
             ASSERT_EQ(database.ObjectExists(object.c_str()), 1) << object;
@@ -263,7 +263,6 @@ TEST_F(StoredDocumentTest, RepeatsOfEveryLengthAreFound)
             EXPECT_EQ(found.IsValid(), object == name || object == changed ? 0 : 1) << object;
         }
         EXPECT_EQ(database.ObjectExists((name + "z").c_str()), 0);
-        standin::ReleaseDatabase(held);
     }
 }
 
@@ -279,13 +278,11 @@ std::string Joined(std::initializer_list<std::string_view> parts)
 std::string TextOf(const std::string& json)
 {
     const std::string held = "scanned text.json";
-    standin::HoldDatabase(held, standin::ReadDocument(json));
+    const standin::HeldDocument holding(held, standin::ReadDocument(json));
     CkxODB database(0, held.c_str(), 0);
     CkxSlot slot(nullptr, KX_SLOT_ANY);
     database.InstantiateObject("o", 0, nullptr)->GetValue("k", slot);
-    std::string text = slot.Text();
-    standin::ReleaseDatabase(held);
-    return text;
+    return slot.Text();
 }
 
 // The scans take eight bytes at a time: a byte that ends a run, wherever it
