@@ -1,31 +1,21 @@
 #include "standin/document_builder.h"
 
+#include "standin/quote.h"
+
 namespace standin {
 namespace {
-
-std::string Quoted(const std::string& text)
-{
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-        }
-        quoted += c;
-    }
-    return quoted + "\"";
-}
 
 std::string JsonOf(const Value& value)
 {
     switch (value.kind) {
     case Value::Kind::Text:
-        return Quoted(value.text);
+        return Quoted(value.text, kJsonText);
     case Value::Kind::Number:
         return std::to_string(value.number);
     case Value::Kind::List: {
         std::string list = "[";
         for (const std::string& entry : value.list) {
-            list += (list.size() > 1 ? ", " : "") + Quoted(entry);
+            list += (list.size() > 1 ? ", " : "") + Quoted(entry, kJsonText);
         }
         return list + "]";
     }
@@ -39,7 +29,7 @@ std::string JsonOf(const std::set<std::string>& names)
 {
     std::string list = "[";
     for (const std::string& name : names) {
-        list += (list.size() > 1 ? ", " : "") + Quoted(name);
+        list += (list.size() > 1 ? ", " : "") + Quoted(name, kJsonText);
     }
     return list + "]";
 }
@@ -139,10 +129,10 @@ std::string DocumentBuilder::Json() const
     json += "  \"objects\": {";
     const char* objectSeparator = "\n";
     for (const auto& [name, info] : objects) {
-        json += objectSeparator + std::string("    ") + Quoted(name) + ": {";
+        json += objectSeparator + std::string("    ") + Quoted(name, kJsonText) + ": {";
         const char* keySeparator = "\n";
         for (const auto& [key, value] : info) {
-            json += keySeparator + std::string("      ") + Quoted(key) + ": " + JsonOf(value);
+            json += keySeparator + std::string("      ") + Quoted(key, kJsonText) + ": " + JsonOf(value);
             keySeparator = ",\n";
         }
         json += "\n    }";
