@@ -139,45 +139,25 @@ std::string WriteProblem(int error)
     return error == EPIPE ? "the reader closed the pipe" : std::generic_category().message(error);
 }
 
-// Standard output, gathered and written in large pieces; a full disk or a
+// Standard output, gathered whole and written at the end: running out of
+// memory while printing then leaves nothing half-written. A full disk or a
 // closed standard output or pipe is an error of its own, not a silent
-// success. Nothing more is written after the first failure; what was
-// written before it stays.
+// success; what was written before it stays.
 class StandardOutput {
 public:
-    void Write(std::string_view text)
-    {
-        if (error_ != 0) {
-            return;
-        }
-        pending_.append(text);
-        if (pending_.size() >= kPieceBytes) {
-            Flush();
-        }
-    }
+    void Write(std::string_view text) { pending_.append(text); }
 
     int Finish(int status)
     {
-        Flush();
-        if (error_ != 0) {
-            return Refuse("cannot write the output: " + WriteProblem(error_));
+        const int error = WriteAll(pending_);
+        if (error != 0) {
+            return Refuse("cannot write the output: " + WriteProblem(error));
         }
         return status;
     }
 
 private:
-    static constexpr std::size_t kPieceBytes = std::size_t{64} * 1024;
-
-    void Flush()
-    {
-        if (error_ == 0) {
-            error_ = WriteAll(pending_);
-        }
-        pending_.clear();
-    }
-
     std::string pending_;
-    int error_ = 0;
 };
 
 int Write(std::string_view text, int status)
