@@ -14,6 +14,9 @@
 # The host project compares its answers with the native build's ANSWERS.
 # Usage: check_sdk_edition.sh SOURCE_DIR BUILD_DIR WORK_DIR READOBJ PDBUTIL OBJDUMP ANSWERS
 set -euo pipefail
+# Its folders hold a non-ASCII letter on purpose: the archive tools read
+# such paths as UTF-8 only in a UTF-8 locale, whatever the caller's is.
+export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$1
 build=$2

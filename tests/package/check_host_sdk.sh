@@ -24,6 +24,9 @@
 # Usage: check_host_sdk.sh EDITION CXX CXX_FLAGS SOURCE_DIR BUILD_DIR WORK_DIR LIBDIR ODB_FILE TEXT_FILE
 #                          [TOOLCHAIN]
 set -euo pipefail
+# Its folders hold a non-ASCII letter on purpose: the archive tools read
+# such paths as UTF-8 only in a UTF-8 locale, whatever the caller's is.
+export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 edition=$1
 cxx=$2
