@@ -155,10 +155,15 @@ void CStrList::CopyEntries(const char* texts, unsigned int bytes, unsigned int c
     if (bytes != 0) {
         std::memcpy(copy, texts, bytes);
     }
+    // Entries are mostly short: a plain scan to each NUL costs less than a
+    // call per entry.
     unsigned int at = 0;
     for (unsigned int i = 0; i < count; ++i) {
         starts[i] = at;
-        at += LengthOf(copy + at) + 1u;
+        while (copy[at] != '\0') {
+            ++at;
+        }
+        ++at;
     }
     texts_ = copy;
     starts_ = starts;
