@@ -156,11 +156,11 @@ void CStrList::CopyEntries(const char* texts, unsigned int bytes, unsigned int c
         std::memcpy(copy, texts, bytes);
     }
     // Entries are mostly short: a plain scan to each NUL costs less than a
-    // call per entry.
+    // call per entry. It stays within the bytes given.
     unsigned int at = 0;
     for (unsigned int i = 0; i < count; ++i) {
         starts[i] = at;
-        while (copy[at] != '\0') {
+        while (at < bytes && copy[at] != '\0') {
             ++at;
         }
         ++at;
