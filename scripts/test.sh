@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The whole test suite: every stage must pass. The stages run at once, but
-# for those that read the native build, which start once what they read of
-# it is built, beside the rest of the native build and its tests. Each
+# The whole test suite: every stage must pass. The stages run at once, as
+# many as half the cores, but for those that read the native build, which
+# start once what they read of it is built, beside the rest of the native
+# build and its tests. Each
 # writes to build/stages/STAGE.log, shown whole when the stage ends; a table
 # at the end says how each went, when it started, how long it took and the
 # processor time it used.
@@ -20,19 +21,33 @@ declare -A name_of=() title_of=() began=() took=() outcome=() cpu=()
 stages=()
 running=0
 
-# Usage: start STAGE TITLE COMMAND...
-start() {
-    local stage=$1 title=$2
-    shift 2
-    (
-        TIMEFORMAT='%U %S'
-        { time "$@" </dev/null >"$logs/$stage.log" 2>&1; } 2>"$logs/$stage.times"
-    ) &
-    name_of[$!]=$stage
-    title_of[$stage]=$title
-    began[$stage]=$SECONDS
-    stages+=("$stage")
-    running=$((running + 1))
+# Stages at once: half the cores, so that a small machine runs them one or
+# two at a time rather than past their tests' time limits.
+most=$(($(nproc) / 2))
+[ "$most" -ge 1 ] || most=1
+queued=()
+
+# Usage: stage_STAGE, the stage's command; queue STAGE TITLE: it starts once
+# fewer than `most` stages run.
+queue() {
+    title_of[$1]=$2
+    queued+=("$1")
+}
+
+start_queued() {
+    local stage
+    while [ "$running" -lt "$most" ] && [ ${#queued[@]} -gt 0 ]; do
+        stage=${queued[0]}
+        queued=("${queued[@]:1}")
+        (
+            TIMEFORMAT='%U %S'
+            { time "stage_$stage" </dev/null >"$logs/$stage.log" 2>&1; } 2>"$logs/$stage.times"
+        ) &
+        name_of[$!]=$stage
+        began[$stage]=$SECONDS
+        stages+=("$stage")
+        running=$((running + 1))
+    done
 }
 
 # Waits for the next stage to end and shows its log; sets `ended` to it.
@@ -53,41 +68,50 @@ wait_for_one() {
     cat "$logs/$ended.log"
 }
 
-native_stage() {
+stage_lint() { scripts/test-lint.sh; }
+stage_native-read() { native_build "${NATIVE_TARGETS_READ[@]}"; }
+stage_sanitize() { scripts/test-sanitize.sh; }
+stage_coverage() { scripts/test-coverage.sh; }
+stage_fuzz() { scripts/test-fuzz.sh; }
+stage_native() {
     native_build
     ctest --preset default -j "$(build_jobs)"
 }
+stage_windows() { scripts/test-windows.sh; }
+stage_msvc() { scripts/test-windows-msvc.sh; }
+stage_sdk() { scripts/test-sdk.sh; }
+stage_reproducible() { scripts/test-reproducible.sh; }
 
 echo "=== configuring the native build, which every stage that reads it shares"
 cmake --preset default
 export SIMREPORTCHECK_NATIVE_CONFIGURED=1
 
-start lint "lint: format and static checks" scripts/test-lint.sh
-start native-read "native build: what the other stages read" native_build "${NATIVE_TARGETS_READ[@]}"
-start sanitize "AddressSanitizer and UndefinedBehaviorSanitizer" scripts/test-sanitize.sh
-start coverage "coverage of entry/ and checkers/" scripts/test-coverage.sh
-start fuzz "fuzzing" scripts/test-fuzz.sh
+# What the other stages read of the native build goes first.
+queue native-read "native build: what the other stages read"
+queue lint "lint: format and static checks"
+queue sanitize "AddressSanitizer and UndefinedBehaviorSanitizer"
+queue coverage "coverage of entry/ and checkers/"
+queue fuzz "fuzzing"
+start_queued
 while [ "$running" -gt 0 ]; do
     wait_for_one
     if [ "$ended" = native-read ]; then
-        if [ "${outcome[native-read]}" != passed ]; then
+        if [ "${outcome[native-read]}" = passed ]; then
+            export SIMREPORTCHECK_NATIVE_READY=1
+            queue native "native build and tests"
+            queue windows "Windows DLL and tests under Wine"
+            queue msvc "MSVC-ABI DLL and tests under Wine"
+            queue sdk "SDK editions against the test SDK: install, release archive, host project, negative control"
+        else
             echo "the native stage and the stages that read the native build are not run"
-            continue
         fi
-        export SIMREPORTCHECK_NATIVE_READY=1
-        start native "native build and tests" native_stage
-        start windows "Windows DLL and tests under Wine" scripts/test-windows.sh
-        start msvc "MSVC-ABI DLL and tests under Wine" scripts/test-windows-msvc.sh
-        start sdk "SDK editions against the test SDK: install, release archive, host project, negative control" \
-            scripts/test-sdk.sh
     fi
     # It reads the MSVC-ABI tree's test SDK, built by then.
     if [ "$ended" = msvc ] && [ "${outcome[msvc]}" = passed ]; then
-        start reproducible "reproducible builds: each SDK edition built twice, in two folders, compared" \
-            scripts/test-reproducible.sh
+        queue reproducible "reproducible builds: each SDK edition built twice, in two folders, compared"
     fi
+    start_queued
 done
-
 echo
 echo "=== stages (logs in $logs/)"
 failed=0
