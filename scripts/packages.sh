@@ -34,6 +34,19 @@ require_tools() {
     done
 }
 
+# Runs COMMAND with its output added to LOG, which is shown, with the
+# command, only when it fails; then the status is 1.
+# Usage: quietly LOG COMMAND...
+quietly() {
+    local log=$1
+    shift
+    if ! "$@" >>"$log" 2>&1; then
+        cat "$log" >&2
+        echo "$(basename "$0" .sh): failed: $*" >&2
+        return 1
+    fi
+}
+
 # Parallel jobs for a stage: the cores, at most 8.
 build_jobs() {
     local jobs
@@ -104,8 +117,10 @@ NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-de
 LINT_PACKAGES=(clang-format-14 clang-tidy-14)
 COVERAGE_PACKAGES=(gcovr)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
-# The mingw-w64 cross build and Wine: the Windows stage and the SDK stage.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 wine64)
+# The mingw-w64 cross build (alone for the reproducible builds), and with
+# Wine for the Windows stage and the SDK stage.
+MINGW_PACKAGES=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64)
+WINDOWS_PACKAGES=("${MINGW_PACKAGES[@]}" wine64)
 
 # What the MSVC-ABI stage needs: clang-cl (clang-14's compiler, but the
 # clang-cl-14 link to it comes with clang-tools-14), lld-link, the

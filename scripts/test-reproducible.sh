@@ -12,7 +12,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-MINGW_PACKAGES=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64)
 toolchains=("$@")
 [ ${#toolchains[@]} -ne 0 ] || toolchains=(native mingw msvc)
 ensure_packages "${NATIVE_PACKAGES[@]}"
@@ -49,16 +48,6 @@ for source in "${sources[@]}"; do
 done
 build_dirs=("build/reproduced" "out/another/folder")
 
-# Usage: quietly LOG COMMAND...   (its output shown only when it fails)
-quietly() {
-    local log=$1
-    shift
-    if ! "$@" >>"$log" 2>&1; then
-        cat "$log" >&2
-        echo "test-reproducible: failed: $*" >&2
-        return 1
-    fi
-}
 
 # One build of PRESET, its shipped files and archive in SHIPPED.
 # Usage: build_one NAME PRESET SDK ODB_LIBRARY TEXT_LIBRARY SOURCE BUILD SHIPPED

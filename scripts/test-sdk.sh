@@ -17,6 +17,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source tests/package/says_what_it_is.sh
 source scripts/shared-wine-server.sh
 
 toolchains=("$@")
@@ -38,17 +39,6 @@ started=$SECONDS
 jobs=$(build_jobs)
 root=$PWD
 version=$(sed -n 's/^project(simreportcheck VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-
-# Quiet steps: their output is shown only when they fail.
-quietly() {
-    local log=$1
-    shift
-    if ! "$@" >"$log" 2>&1; then
-        cat "$log" >&2
-        echo "test-sdk: failed: $*" >&2
-        exit 1
-    fi
-}
 
 # The native build's answers.
 native_targets_read >/dev/null
@@ -92,26 +82,13 @@ expect_debug_file() {
 # the SDK has not.
 # On Windows, the DLL's version resource says it too, read back under Wine.
 # Usage: expect_says_what_it_is PACKAGE_DIR README SDK [TOOLCHAIN_FILE DLL_FOLDER]
-package_value() {
-    sed -n "s/^set(simreportcheck_$1 \"\(.*\)\")\$/\1/p" "$2/simreportcheck-config.cmake"
-}
 expect_says_what_it_is() {
-    local package_dir=$1 readme=$2 sdk=$3 toolchain=${4:-} dll_folder=${5:-}
-    local variable value
-    for variable in FILE_DESCRIPTION COMPANY_NAME LEGAL_COPYRIGHT HOST_SDK_FINGERPRINT; do
-        value=$(package_value "$variable" "$package_dir")
-        if [ -z "$value" ] || ! grep -qF -- "$value" <(tr '\n' ' ' <"$readme"); then
-            echo "test-sdk: the package's simreportcheck_$variable (\"$value\") is not in $readme" >&2
-            exit 1
-        fi
-    done
+    local package_dir=$1 readme=$2 sdk=$3 toolchain=${4:-} dll_folder=${5:-} abi=GNU/Linux
+    [ -z "$dll_folder" ] || abi=mingw-w64
+    expect_readme_says "$package_dir" "$readme" "$abi"
     bash tests/package/check_sdk_fingerprint.sh "$package_dir" "$sdk" "$(dirname "$readme")-fingerprint" \
         ${toolchain:+"$toolchain"}
     if [ -n "$dll_folder" ]; then
-        if ! grep -qF "SDK edition (built against the host SDK), mingw-w64 ABI" <<<"$(package_value FILE_DESCRIPTION "$package_dir")"; then
-            echo "test-sdk: the package describes the library as \"$(package_value FILE_DESCRIPTION "$package_dir")\"" >&2
-            exit 1
-        fi
         quietly "$work/resource.log" cmake --preset windows -DSIMREPORTCHECK_NATIVE_BUILD_DIR="$root/build/default"
         quietly "$work/resource.log" cmake --build --preset windows -j "$jobs" --target version_info_reader
         build/windows/wine-run.sh build/windows/bin/version_info_reader.exe "$version" simreportcheck \

@@ -4,6 +4,7 @@
 // another reader by the document fuzz target.
 #include "standin/document.h"
 #include "standin/stored_document.h"
+#include "tests/library/standin_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,6 @@ struct SyntaxCase {
     const char* json;
     const char* problem;
 };
-
-std::string ProblemOf(const std::string& json)
-{
-    try {
-        standin::ReadDocument(json);
-    } catch (const standin::DocumentError& error) {
-        return error.what();
-    }
-    return "accepted";
-}
 
 TEST(JsonReaderTest, NamesTheFirstFault)
 {

@@ -1,5 +1,7 @@
 #include "tests/library/standin_fixture.h"
 
+#include "standin/document.h"
+
 #include <algorithm>
 
 namespace librarytest {
@@ -25,6 +27,16 @@ std::string Quoted(const std::string& text)
         quoted += c;
     }
     return quoted + "\"";
+}
+
+std::string ProblemOf(const std::string& json)
+{
+    try {
+        standin::ReadDocument(json);
+    } catch (const standin::DocumentError& error) {
+        return error.what();
+    }
+    return "accepted";
 }
 
 void StandinTest::SetUp()

@@ -42,6 +42,9 @@ std::string TextOf(const CkxString& text);
 // without control characters).
 std::string Quoted(const std::string& text);
 
+// What reading `json` as a database document refuses, or "accepted".
+std::string ProblemOf(const std::string& json);
+
 // The keys looked up on check-info objects, in order, from the record.
 std::vector<std::string> LookedUpKeys(const std::vector<standin::HostCall>& calls);
 // The record narrowed to the operations whose names start with one of

@@ -73,9 +73,10 @@ TEST_F(StoredDocumentTest, FindsEveryObjectAndKeyOfALargeDocument)
     EXPECT_EQ(ValueOf(object, Numbered("K", kWideKeys)), 0);
 }
 
-std::string Quoted(const std::string& name)
+// `text` in double quotes as it stands: it may hold escapes of its own.
+std::string InQuotes(const std::string& text)
 {
-    return "\"" + name + "\"";
+    return "\"" + text + "\"";
 }
 
 // Where crafted names go in a document: the keys of one object, the names
@@ -89,13 +90,13 @@ std::string DocumentOf(const std::vector<std::string>& names, Placement placemen
         json += R"("wide": {)";
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
-        json += (i == 0 ? "" : ", ") + Quoted(names[i]) + (placement == Placement::Keys ? ": 1" : ": {}");
+        json += (i == 0 ? "" : ", ") + InQuotes(names[i]) + (placement == Placement::Keys ? ": 1" : ": {}");
     }
     json += placement == Placement::Keys ? "}}" : "}";
     if (placement == Placement::ListedObjects) {
         json += R"(, "invalid_objects": [)";
         for (std::size_t i = 0; i < names.size(); ++i) {
-            json += (i == 0 ? "" : ", ") + Quoted(names[i]);
+            json += (i == 0 ? "" : ", ") + InQuotes(names[i]);
         }
         json += "]";
     }
@@ -210,16 +211,6 @@ TEST_F(StoredDocumentTest, TextsAndNumbersReadAsTheJsonLibraryReadsThem)
     }
 }
 
-std::string ProblemOf(const std::string& json)
-{
-    try {
-        standin::ReadDocument(json);
-    } catch (const standin::DocumentError& error) {
-        return error.what();
-    }
-    return "accepted";
-}
-
 // A name is told from a near miss (its last byte changed, a byte added) and
 // found again at every length around the eight bytes compared at once,
 // wherever it lies in the pool: as an object, a key, and in a list.
@@ -234,24 +225,24 @@ TEST_F(StoredDocumentTest, RepeatsOfEveryLengthAreFound)
         std::string list;
         for (std::size_t i = 0; i < names.size(); ++i) {
             const std::string comma = i == 0 ? "" : ", ";
-            objects += comma + Quoted(names[i]) + ": {}";
-            keys += comma + Quoted(names[i]) + ": 1";
-            list += comma + Quoted(names[i]);
+            objects += comma + InQuotes(names[i]) + ": {}";
+            keys += comma + InQuotes(names[i]) + ": 1";
+            list += comma + InQuotes(names[i]);
         }
         SCOPED_TRACE("a name of " + std::to_string(length) + " bytes");
         EXPECT_EQ(ProblemOf("{\"objects\": {" + objects + "}}"),
-                  "field objects: the name " + Quoted(name) + " appears twice");
+                  "field objects: the name " + InQuotes(name) + " appears twice");
         EXPECT_EQ(ProblemOf("{\"objects\": {\"o\": {" + keys + "}}}"),
-                  "field objects.\"o\": the name " + Quoted(name) + " appears twice");
+                  "field objects.\"o\": the name " + InQuotes(name) + " appears twice");
         EXPECT_EQ(ProblemOf("{\"invalid_objects\": [" + list + "]}"),
-                  "field invalid_objects[3]: " + Quoted(name) + " is already in the list, at [0]");
+                  "field invalid_objects[3]: " + InQuotes(name) + " is already in the list, at [0]");
         // Without the repeat, every name is found and nothing else is.
         const std::vector<std::string> distinct = {name, changed, name + "y", changed + "tail"};
         std::string json = R"({"open": true, "objects": {)";
         for (std::size_t i = 0; i < distinct.size(); ++i) {
-            json += (i == 0 ? "" : ", ") + Quoted(distinct[i]) + ": {" + Quoted(distinct[i]) + ": 1}";
+            json += (i == 0 ? "" : ", ") + InQuotes(distinct[i]) + ": {" + InQuotes(distinct[i]) + ": 1}";
         }
-        json += R"(}, "invalid_objects": [)" + Quoted(name) + ", " + Quoted(changed) + "]}";
+        json += R"(}, "invalid_objects": [)" + InQuotes(name) + ", " + InQuotes(changed) + "]}";
         const std::string held = "repeats of every length.json";
         const standin::HeldDocument holding(held, standin::ReadDocument(json));
         CkxODB database(0, held.c_str(), 0);
@@ -329,7 +320,7 @@ TEST_F(StoredDocumentTest, ScansMeetEachByteWhereItIs)
         EXPECT_EQ(ProblemOf(Joined({R"({"valid":")", plain, "\x01"})),
                   Joined({"not valid JSON at byte ", byte, " (line 1, column ", byte,
                           "): control character U+0001 must be escaped, as \\u0001: ",
-                          Quoted(Joined({"\\\"", plain, "\\u0001"}))}));
+                          InQuotes(Joined({"\\\"", plain, "\\u0001"}))}));
         // Blanks of every kind, then a byte that begins no token.
         std::string blanks;
         for (std::size_t i = 0; i < at; ++i) {

@@ -18,6 +18,7 @@ set -euo pipefail
 # such paths as UTF-8 only in a UTF-8 locale, whatever the caller's is.
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../package/says_what_it_is.sh"
 source_dir=$1
 build=$2
 work=$3
@@ -113,26 +114,14 @@ bash "$here/check_hardening.sh" "$readobj" "$pdbutil" "$unpacked/bin/simreportch
 # words: its description (the MSVC ABI and the SDK edition), company,
 # copyright and the SDK fingerprint of the test SDK, read back from its
 # version resource under Wine.
-package_value() {
-    sed -n "s/^set(simreportcheck_$1 \"\(.*\)\")\$/\1/p" "$package/lib/cmake/simreportcheck/simreportcheck-config.cmake"
-}
-for variable in FILE_DESCRIPTION COMPANY_NAME LEGAL_COPYRIGHT HOST_SDK_FINGERPRINT; do
-    value=$(package_value "$variable")
-    if [ -z "$value" ] || ! grep -qF -- "$value" <(tr '\n' ' ' <"$unpacked/README.md"); then
-        echo "the package's simreportcheck_$variable (\"$value\") is not in $name.zip's README.md" >&2
-        failed=1
-    fi
-done
+package_dir=$package/lib/cmake/simreportcheck
+expect_readme_says "$package_dir" "$unpacked/README.md" MSVC || failed=1
 version_major=${version%%.*}
 version_rest=${version#*.}
 "$build/wine-run.sh" "$build/bin/msvc_version_check.exe" "$version_major" "${version_rest%%.*}" "${version##*.}" \
-    simreportcheck "$(package_value COMPANY_NAME)" "$(package_value LEGAL_COPYRIGHT)" \
-    "$unpacked/bin/simreportcheck.dll=$(package_value FILE_DESCRIPTION)=Host SDK fingerprint $(package_value HOST_SDK_FINGERPRINT)" ||
+    simreportcheck "$(package_value COMPANY_NAME "$package_dir")" "$(package_value LEGAL_COPYRIGHT "$package_dir")" \
+    "$unpacked/bin/simreportcheck.dll=$(package_value FILE_DESCRIPTION "$package_dir")=Host SDK fingerprint $(package_value HOST_SDK_FINGERPRINT "$package_dir")" ||
     failed=1
-grep -qF "SDK edition (built against the host SDK), MSVC ABI" <<<"$(package_value FILE_DESCRIPTION)" || {
-    echo "the package describes the library as \"$(package_value FILE_DESCRIPTION)\"" >&2
-    failed=1
-}
 [ "$failed" -eq 0 ] || exit 1
 echo "sdk-msvc: $name.zip: $(cd "$unpacked" && find . -type f | sort | tr '\n' ' ')"
 
